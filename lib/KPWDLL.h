@@ -1,0 +1,4 @@
+// Exports of the language-text and screen-scaling library.
+#pragma once
+
+#include "lib/kpw_texts.h"
