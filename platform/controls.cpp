@@ -182,7 +182,13 @@ void NotifyParent(QWidget* control, UINT code)
     CWnd* c = CWnd::FromWidget(control);
     if (!c)
         return;
-    if (CWnd* p = c->GetParent())
+    CWnd* p = c->GetParent();
+    if (!p)
+        return;
+    // Codes of the notify kind (negative ones) do not fit a command's 16 bits.
+    if (code > 0xFFFF)
+        p->OnCmdMsg(UINT(c->GetDlgCtrlID()), code);
+    else
         p->OnCommand(MAKEWPARAM(c->GetDlgCtrlID(), int(code)), LPARAM(c->m_hWnd));
 }
 
