@@ -80,6 +80,9 @@ public:
     std::vector<Insert> m_inserts;
 };
 
+// A block point p (block base point base) placed by an insert.
+CP3D DxfInsertPoint(const CDXF_INSERT& insert, const CP3D& base, const CP3D& p);
+
 // Exact factor from drawing units to metres for a unit selector 0-4
 // (metres, centimetres, millimetres, feet, inches); 1 for any other value.
 double DxfUnitFactor(int selector);
