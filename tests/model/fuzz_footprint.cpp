@@ -3,19 +3,28 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "model/records.h"
 
 namespace {
 
+// A scratch folder for the run, removed at exit.
+struct Scratch {
+    std::string path;
+    Scratch()
+    {
+        char pattern[] = "/tmp/pv_fuzz_footprint_XXXXXX";
+        path = mkdtemp(pattern);
+    }
+    ~Scratch() { std::filesystem::remove_all(path); }
+};
+
 const std::string& Folder()
 {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/pv_fuzz_footprint_XXXXXX";
-        return std::string(mkdtemp(pattern));
-    }();
-    return folder;
+    static const Scratch scratch;
+    return scratch.path;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The DXF reader on arbitrary file contents, with block expansion.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "zkr/zkr.h"
@@ -22,12 +23,21 @@ const char kSeed[] =
     "0\nPOINT\n8\nWALLS\n10\n7\n20\n8\n30\n0\n"
     "0\nENDSEC\n0\nEOF\n";
 
+// A scratch folder for the run, removed at exit.
+struct Scratch {
+    std::string path;
+    Scratch()
+    {
+        char pattern[] = "/tmp/pv_fuzz_dxf_XXXXXX";
+        path = mkdtemp(pattern);
+    }
+    ~Scratch() { std::filesystem::remove_all(path); }
+};
+
 const std::string& File()
 {
-    static const std::string file = [] {
-        char pattern[] = "/tmp/pv_fuzz_dxf_XXXXXX";
-        return std::string(mkdtemp(pattern)) + "/drawing.dxf";
-    }();
+    static const Scratch scratch;
+    static const std::string file = scratch.path + "/drawing.dxf";
     return file;
 }
 
