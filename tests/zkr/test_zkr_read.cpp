@@ -198,6 +198,26 @@ TEST(ZkrBlocks, ExpandPlacesNestedLinesAndCutsCycles)
     EXPECT_NEAR(self.m_lines[1].p2.x, 11, kEps);
 }
 
+// Blocks each holding ten references to the next: the expansion stops at its
+// bound instead of running through 10^20 references.
+TEST(ZkrBlocks, WideNestingEndsWithinItsBound)
+{
+    CZKR engine;
+    engine.m_blocks.resize(21);
+    for (int b = 0; b < 20; ++b)
+        for (int k = 0; k < 10; ++k) {
+            CDXF_INSERT next;
+            next.block = b + 1;
+            next.point = CP3D(k, 0, 0);
+            engine.m_blocks[size_t(b)].m_inserts.push_back(next);
+        }
+    engine.m_blocks[20].m_lines.push_back({CP3D(0, 0, 0), CP3D(1, 0, 0), 0});
+    CDXF_DEFBLOCK copy;
+    engine.CopyBLOCK(copy, engine.m_blocks[0]);
+    engine.ExpandeBLOCK(copy);
+    EXPECT_LT(copy.m_lines.size(), 2000000u);
+}
+
 struct BadInput {
     const char* name;
     const char* content;  // nullptr: no file at all
