@@ -61,7 +61,7 @@ std::vector<std::string> ListTree(const std::string& folder)
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(fs::relative(it->path(), folder).generic_string());
+        names.push_back(it->path().lexically_relative(folder).generic_string());
     std::sort(names.begin(), names.end());
     return names;
 }
