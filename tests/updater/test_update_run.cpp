@@ -2,13 +2,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "tests/updater/update_fixture.h"
 
 using namespace pvtest;
 using pv::update::UpdateResult;
 namespace fs = std::filesystem;
+
+extern char** environ;
 
 namespace {
 
@@ -237,4 +241,26 @@ TEST_F(UpdateFixture, AFileThatCannotBeWrittenFailsTheRun)
     EXPECT_EQ(ReadFile(prog + "/ver.dat"), kVerDat);
     EXPECT_EQ(ReadFile(prog + "/keep.txt"), "old");
     EXPECT_EQ(Installed(), (std::vector<std::string>{"blocked", "keep.txt", "ver.dat"}));
+}
+
+TEST_F(UpdateFixture, ThePublishersToolMakesARevisionTheUpdaterInstalls)
+{
+    WriteFile(temp / "key.pem", Publisher().privatePem);
+    WriteFile(temp / "release/Nucleo/Nucleo1", "texts");
+    WriteFile(temp / "release/post.sh", Script("echo done > post.txt"));
+    WriteFile(temp / "commands.txt", "* after the install\r\nR post.sh\r\n");
+    const std::string key = temp / "key.pem", folder = temp / "release", commands = temp / "commands.txt";
+    const char* argv[] = {PV_PUBLISH_TOOL, folder.c_str(), "41", key.c_str(), www.c_str(), commands.c_str(), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadFile(www + "/dat041n.txt").substr(0, 3), "2\r\n");
+    SetLast("041");
+
+    EXPECT_EQ(Run(40), UpdateResult::kUpdateDone);
+    EXPECT_EQ(ReadFile(prog + "/Nucleo/Nucleo1"), "texts");
+    EXPECT_EQ(ReadFile(prog + "/post.txt"), "done\n");
+    EXPECT_EQ(ReadFile(prog + "/ver.dat"), "041\r\n2.0\r\n1.5\r\n");
 }
