@@ -240,8 +240,6 @@ class Extent {
 public:
     void Add(double x, double y)
     {
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return;
         if (m_empty) {
             m_minX = m_maxX = x;
             m_minY = m_maxY = y;
