@@ -142,6 +142,7 @@ TEST(TableFile, OpenFailuresLeaveAnEmptyTable)
         {"negative record count", negativeRecords, 3},
         {"field count beyond the file", hugeFields, 3},
         {"unknown field type", badType, 3},
+        {"records without fields", std::string("VQD\0\0\0\0\xff\xff\xff\x0f", 11), 3},
     };
     for (const Case& c : cases) {
         CTableFile t;
