@@ -122,13 +122,13 @@ public:
         return room < int(selected.size()) ? selected[size_t(room)] : true;
     }
     void SetStatusText(const CString& text) override { status.push_back(text); }
-    void SetRoomProgressRange(int upper) override { roomRange = upper; }
-    void SetRoomProgress(int position) override
+    void SetRoomProgressRange(int upper) override
     {
-        roomPosition = position;
-        if (stopAtProgress > 0 && position >= stopAtProgress)
+        roomRange = upper;
+        if (++rangeCalls == stopAtRoomRange)
             state = runStopRequested;
     }
+    void SetRoomProgress(int position) override { roomPosition = position; }
     void SetTotalProgress(int position) override { totalPosition = position; }
     void StepTotalProgress() override { ++totalPosition; }
     void UpdateRunButton() override { ++runButtonUpdates; }
@@ -152,7 +152,8 @@ public:
     int roomPosition = -1;
     int totalPosition = 0;
     int runButtonUpdates = 0;
-    int stopAtProgress = 0;  // request a stop once the room bar reaches this
+    int rangeCalls = 0;
+    int stopAtRoomRange = 0;  // request a stop when the room bar's range is set for the n-th time
 };
 
 }  // namespace calc_test
