@@ -156,4 +156,30 @@ public:
     int stopAtRoomRange = 0;  // request a stop when the room bar's range is set for the n-th time
 };
 
+// Records what the inverse search shows and the models it finishes.
+class RecordingInverseHost : public InverseCalcHost {
+public:
+    std::atomic<int>& RunState() override { return state; }
+    CString LanguageText(int number) override
+    {
+        CString s;
+        s.Format("<%d>", number);
+        return s;
+    }
+    void SetStatusText(const CString& text) override { status.push_back(text); }
+    void UpdateRunButton() override { ++runButtonUpdates; }
+    void AddResultRows(const InverseModelResult& result) override
+    {
+        results.push_back(result);
+        if (int(results.size()) == stopAfterResults)
+            state = runStopRequested;
+    }
+
+    std::atomic<int> state{runRunning};
+    std::vector<CString> status;
+    std::vector<InverseModelResult> results;
+    int runButtonUpdates = 0;
+    int stopAfterResults = 0;  // request a stop once this many models are done
+};
+
 }  // namespace calc_test
