@@ -363,6 +363,21 @@ void RunInverseSearch(InverseSearchJob& job)
     else
         calculator = std::make_unique<FastStep>(job, sets, host.RunState());
 
+    // The fast search writes the files of a step only when nothing follows it:
+    // its model is done, or a stop came during the next step. Nobody reads them
+    // meanwhile, and they end as the faithful search leaves them.
+    struct Pending {
+        bool waiting = false;
+        CRoom working;
+        std::vector<double> values;
+        std::vector<BYTE> reached;
+    } pending;
+    auto writePending = [&] {
+        if (pending.waiting)
+            WriteStepFiles(job, pending.working, sets, pending.values, pending.reached);
+        pending.waiting = false;
+    };
+
     std::vector<CString> unreadable;
     CPhotometry photometry;
     std::vector<double> values(size_t(sets.PointCount()));
@@ -383,13 +398,22 @@ void RunInverseSearch(InverseSearchJob& job)
             std::fill(values.begin(), values.end(), 0.0);
             std::fill(reached.begin(), reached.end(), 0);
             if (!calculator->Step(working, lum, values, reached)) {
+                writePending();
                 EndSearch(host, host.LanguageText(280));
                 return;
             }
             InverseModelResult result;
             ComputeStats(sets, values, reached, working.m_maintenance, result.stats);
-            WriteStepFiles(job, working, sets, values, reached);
+            if (job.faithful) {
+                WriteStepFiles(job, working, sets, values, reached);
+            } else {
+                pending.waiting = true;
+                pending.working = working;
+                pending.values = values;
+                pending.reached = reached;
+            }
             if (ObjectivesMet(job.room, result.stats)) {
+                writePending();
                 result.model = model;
                 result.model.placedCount = int(working.m_placements.size());
                 result.layout = working.m_placements;

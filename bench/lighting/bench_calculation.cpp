@@ -36,5 +36,3 @@ void BM_CalculationFast(benchmark::State& state)
 
 BENCHMARK(BM_CalculationFaithful)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CalculationFast)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
-
-BENCHMARK_MAIN();

@@ -184,11 +184,20 @@ TEST_P(InverseSearch, ModelsInOrderAndAStopDuringTheSecond)
     {
         RecordingInverseHost host;
         host.stopAfterResults = 1;
-        InverseSearchJob job = Job(SmallRoom(0.05), models, host, GetParam(), Base("stopped"));
+        const std::string base = Base("stopped");
+        InverseSearchJob job = Job(SmallRoom(0.05), models, host, GetParam(), base);
         RunInverseSearch(job);
         ASSERT_EQ(host.results.size(), 1u);
         EXPECT_EQ(host.status.back(), CString("<280>"));
         EXPECT_EQ(host.state.load(), runStopped);
+        // The files hold the last step written: the first model's layout.
+        CRoom stored;
+        ASSERT_EQ(stored.ReadRecord(
+                      (pv::ResolvePath(RoomResultFolder(base.c_str(), "TCalculos", "Obra", "Sala")) + "/pro.dat").c_str()),
+                  0);
+        EXPECT_EQ(stored.m_placements.size(), host.results[0].layout.size());
+        ASSERT_EQ(stored.m_models.size(), 1u);
+        EXPECT_EQ(stored.m_models[0].MODELO, CString("A100"));
     }
 }
 
