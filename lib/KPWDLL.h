@@ -2,3 +2,4 @@
 #pragma once
 
 #include "lib/kpw_texts.h"
+#include "lib/kpw_geometry.h"
