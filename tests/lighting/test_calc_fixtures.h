@@ -2,7 +2,10 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +14,29 @@
 #include "model/room.h"
 
 namespace calc_test {
+
+// An empty folder below the build tree for one test.
+inline std::string FreshFolder(const std::string& name)
+{
+    const std::string path = std::string(PV_BINARY_DIR) + "/calc_tests/" + name;
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+inline std::vector<char> FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The stand-in for language text n: "<n>".
+inline CString TextMarker(int number)
+{
+    CString s;
+    s.Format("<%d>", number);
+    return s;
+}
 
 // A room with the given closed outline (x, y pairs, first point repeated last),
 // height and derived geometry rebuilt.
@@ -111,12 +137,7 @@ inline EvacuationRoute Route(const char* name, std::initializer_list<Point3D> ve
 class RecordingCalcHost : public CalcRoomsHost {
 public:
     std::atomic<int>& RunState() override { return state; }
-    CString LanguageText(int number) override
-    {
-        CString s;
-        s.Format("<%d>", number);
-        return s;
-    }
+    CString LanguageText(int number) override { return TextMarker(number); }
     bool IsRoomSelected(int room) override
     {
         return room < int(selected.size()) ? selected[size_t(room)] : true;
@@ -160,12 +181,7 @@ public:
 class RecordingInverseHost : public InverseCalcHost {
 public:
     std::atomic<int>& RunState() override { return state; }
-    CString LanguageText(int number) override
-    {
-        CString s;
-        s.Format("<%d>", number);
-        return s;
-    }
+    CString LanguageText(int number) override { return TextMarker(number); }
     void SetStatusText(const CString& text) override { status.push_back(text); }
     void UpdateRunButton() override { ++runButtonUpdates; }
     void AddResultRows(const InverseModelResult& result) override

@@ -18,20 +18,6 @@ namespace {
 
 const Point3D kUp(0, 0, 1);
 
-std::string FreshFolder(const char* name)
-{
-    const std::string path = std::string(PV_BINARY_DIR) + "/calc_worker_tests/" + name;
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
-}
-
-std::vector<char> FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
-}
-
 std::vector<double> Doubles(const std::string& path)
 {
     const std::vector<char> bytes = FileBytes(path);
@@ -80,7 +66,7 @@ protected:
 
 TEST_P(CalcWorker, CalculatesTheSelectedRoomsAndWritesTheirFiles)
 {
-    const std::string program = FreshFolder(GetParam() ? "run_faithful" : "run_fast");
+    const std::string program = FreshFolder(GetParam() ? "worker_run_faithful" : "worker_run_fast");
     RecordingCalcHost host;
     host.selected = {true, false, true};
     CalcRoomsJob job = Job(program, host);
@@ -127,7 +113,7 @@ TEST_P(CalcWorker, CalculatesTheSelectedRoomsAndWritesTheirFiles)
 
 TEST_P(CalcWorker, CompletionMessageNamesUnreadableModels)
 {
-    const std::string program = FreshFolder(GetParam() ? "unreadable_faithful" : "unreadable_fast");
+    const std::string program = FreshFolder(GetParam() ? "worker_unreadable_faithful" : "worker_unreadable_fast");
     RecordingCalcHost host;
     CalcRoomsJob job = Job(program, host);
     job.rooms[0].m_models[0].MODELO = "LOST-1";
@@ -142,7 +128,7 @@ TEST_P(CalcWorker, CompletionMessageNamesUnreadableModels)
 
 TEST_P(CalcWorker, ResultsThatCannotBeWrittenLeaveTheFlagAlone)
 {
-    const std::string program = FreshFolder(GetParam() ? "unwritable_faithful" : "unwritable_fast");
+    const std::string program = FreshFolder(GetParam() ? "worker_unwritable_faithful" : "worker_unwritable_fast");
     // "Calculos" is a file, so no result folder can be made below it.
     std::ofstream(program + "/Calculos") << "x";
     RecordingCalcHost host;
@@ -157,7 +143,7 @@ TEST_P(CalcWorker, ResultsThatCannotBeWrittenLeaveTheFlagAlone)
 // files and is reported done, the second gets neither files nor a report.
 TEST_P(CalcWorker, StopInTheMiddleOfARoom)
 {
-    const std::string program = FreshFolder(GetParam() ? "stop_faithful" : "stop_fast");
+    const std::string program = FreshFolder(GetParam() ? "worker_stop_faithful" : "worker_stop_fast");
     RecordingCalcHost host;
     CalcRoomsJob job = Job(program, host);
     host.stopAtRoomRange = 2;

@@ -19,20 +19,6 @@ namespace {
 
 const Point3D kUp(0, 0, 1);
 
-std::string FreshFolder(const std::string& name)
-{
-    const std::string path = std::string(PV_BINARY_DIR) + "/inverse_tests/" + name;
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
-}
-
-std::vector<char> FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
-}
-
 // Lux at P (normal up) from isotropic luminaires of `flux` lm at the given points.
 double LawSum(double flux, const std::vector<Point3D>& lums, Point3D P)
 {
@@ -73,7 +59,10 @@ InverseSearchJob Job(const CRoom& room, std::vector<LuminaireModel> models, Inve
 
 class InverseSearch : public ::testing::TestWithParam<bool> {
 protected:
-    std::string Base(const char* name) { return FreshFolder(std::string(name) + (GetParam() ? "_faithful" : "_fast")); }
+    std::string Base(const char* name)
+    {
+        return FreshFolder("inverse_" + std::string(name) + (GetParam() ? "_faithful" : "_fast"));
+    }
 };
 
 // Square grids (1, 1), (2, 2), (3, 3): the worst grid point after each step, by hand.
@@ -321,13 +310,13 @@ TEST(InverseEquality, FastEqualsFaithfulAtEveryThreadCount)
         RunInverseSearch(job);
         return host.results;
     };
-    const std::string faithfulBase = FreshFolder("equal_faithful");
+    const std::string faithfulBase = FreshFolder("inverse_equal_faithful");
     const std::vector<InverseModelResult> faithful = run(true, 1, faithfulBase);
     ASSERT_EQ(faithful.size(), 3u);
     EXPECT_GT(faithful[0].layout.size(), 10u);
     const std::string files = pv::ResolvePath(RoomResultFolder(faithfulBase.c_str(), "TCalculos", "Obra", room.m_name));
     for (int threads : {1, 2, 3, 8}) {
-        const std::string base = FreshFolder("equal_fast_" + std::to_string(threads));
+        const std::string base = FreshFolder("inverse_equal_fast_" + std::to_string(threads));
         const std::vector<InverseModelResult> fast = run(false, threads, base);
         ASSERT_EQ(fast.size(), faithful.size()) << threads;
         for (size_t m = 0; m < fast.size(); ++m)
