@@ -627,6 +627,14 @@ QFont CDC::DeviceFont() const
     return pv::QFontFromLogFont(m_state.font, std::fabs(ScaleY()));
 }
 
+int CDC::DeviceCellHeight(const QFontMetrics& fm) const
+{
+    // A positive font height is the cell height itself.
+    if (m_state.font.lfHeight > 0)
+        return int(std::lround(m_state.font.lfHeight * std::fabs(ScaleY())));
+    return fm.ascent() + fm.descent();
+}
+
 BOOL CDC::TextOut(int x, int y, const char* text, int count)
 {
     if (!m_painter.isActive() || !text)
@@ -642,7 +650,7 @@ BOOL CDC::TextOut(int x, int y, const char* text, int count)
     if (m_state.font.lfEscapement != 0)
         m_painter.rotate(-m_state.font.lfEscapement / 10.0);
     if (m_state.bkMode == OPAQUE)
-        m_painter.fillRect(QRect(0, 0, fm.horizontalAdvance(s), fm.ascent() + fm.descent()),
+        m_painter.fillRect(QRect(0, 0, fm.horizontalAdvance(s), DeviceCellHeight(fm)),
                            ToQColor(m_state.bkColor));
     m_painter.setPen(ToQColor(m_state.textColor));
     m_painter.drawText(QPoint(0, fm.ascent()), s);
@@ -658,8 +666,10 @@ CSize CDC::GetTextExtent(const char* text, int count) const
         count = int(std::strlen(text));
     QFontMetrics fm(DeviceFont(), m_device);
     int w = fm.horizontalAdvance(CString(text, count).ToUnicode());
-    int h = fm.ascent() + fm.descent();
-    return CSize(int(std::lround(w / std::fabs(ScaleX()))), int(std::lround(h / std::fabs(ScaleY()))));
+    int cx = int(std::lround(w / std::fabs(ScaleX())));
+    if (m_state.font.lfHeight > 0)
+        return CSize(cx, m_state.font.lfHeight);
+    return CSize(cx, int(std::lround(DeviceCellHeight(fm) / std::fabs(ScaleY()))));
 }
 
 namespace {
@@ -723,7 +733,7 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format)
     QFont font = DeviceFont();
     QFontMetrics fm(font, m_device);
     QStringList lines = WrapLines(s, fm, d.width(), (format & DT_WORDBREAK) != 0);
-    int lineHeight = fm.ascent() + fm.descent();
+    int lineHeight = DeviceCellHeight(fm);
     m_painter.save();
     if (m_state.clipped) {
         QPainterPath box;

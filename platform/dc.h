@@ -13,6 +13,7 @@
 
 #include "platform/gdi.h"
 
+class QFontMetrics;
 class QPaintDevice;
 class QWidget;
 
@@ -229,6 +230,7 @@ private:
     QRect DeviceRect(int left, int top, int right, int bottom) const;
     int DevicePenWidth() const;
     QFont DeviceFont() const;
+    int DeviceCellHeight(const QFontMetrics& fm) const;
     void PlotLine(QPoint from, QPoint to);
     void DrawBlit(const QRect& target, const QImage& source, const QRect& sourceRect);
     void BitmapGone(CBitmap* bitmap);

@@ -1,5 +1,6 @@
 #include "platform/gdi.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
@@ -271,7 +272,19 @@ QFont QFontFromLogFont(const LOGFONT& lf, double pixelsPerUnit)
         em = lf.lfHeight * pixelsPerUnit / CellPerEm(family);
     else
         em = 12.0 * pixelsPerUnit;
-    font.setPixelSize(std::max(1, int(std::lround(em))));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    int pixels = std::max(1, int(std::lround(em)));
+    font.setPixelSize(pixels);
+    if (lf.lfHeight > 0) {
+        // The cell must not come out taller than asked for.
+        int cell = int(std::lround(lf.lfHeight * pixelsPerUnit));
+        while (pixels > 1) {
+            QFontMetrics fm(font);
+            if (fm.ascent() + fm.descent() <= cell)
+                break;
+            font.setPixelSize(--pixels);
+        }
+    }
     int weight = lf.lfWeight <= 0 ? FW_NORMAL : std::min<int>(lf.lfWeight, 1000);
     font.setWeight(QFont::Weight(weight));
     font.setItalic(lf.lfItalic != 0);
