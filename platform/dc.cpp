@@ -797,6 +797,14 @@ Span SpanOf(QPoint a, QPoint b)
     return s;
 }
 
+// The source part, mirrored where the target and the source run opposite ways.
+QImage SourcePart(const QImage& image, const Span& from, const Span& target)
+{
+    QImage part = from.rect == image.rect() ? image : image.copy(from.rect);
+    bool mx = target.mirrorX != from.mirrorX, my = target.mirrorY != from.mirrorY;
+    return mx || my ? part.mirrored(mx, my) : part;
+}
+
 }  // namespace
 
 BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth,
@@ -806,9 +814,19 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc,
         return FALSE;
     Span target = SpanOf(ToDevice(x, y), ToDevice(x + width, y + height));
     Span from = SpanOf(source->ToDevice(xSrc, ySrc), source->ToDevice(xSrc + srcWidth, ySrc + srcHeight));
-    QImage part = source->m_image->copy(from.rect);
-    if (target.mirrorX != from.mirrorX || target.mirrorY != from.mirrorY)
-        part = part.mirrored(target.mirrorX != from.mirrorX, target.mirrorY != from.mirrorY);
+    QImage part = SourcePart(*source->m_image, from, target);
+    DrawBlit(target.rect, part, part.rect());
+    return TRUE;
+}
+
+BOOL CDC::DrawImage(int x, int y, int width, int height, const QImage& image)
+{
+    if (image.isNull() || !m_painter.isActive())
+        return FALSE;
+    Span target = SpanOf(ToDevice(x, y), ToDevice(x + width, y + height));
+    Span whole;
+    whole.rect = image.rect();
+    QImage part = SourcePart(image, whole, target);
     DrawBlit(target.rect, part, part.rect());
     return TRUE;
 }
@@ -864,9 +882,7 @@ int CDC::StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, 
     int top = info->bmiHeader.biHeight > 0 ? image.height() - ySrc - srcHeight : ySrc;
     Span target = SpanOf(ToDevice(x, y), ToDevice(x + width, y + height));
     Span from = SpanOf(QPoint(xSrc, top), QPoint(xSrc + srcWidth, top + srcHeight));
-    QImage part = image.copy(from.rect);
-    if (target.mirrorX != from.mirrorX || target.mirrorY != from.mirrorY)
-        part = part.mirrored(target.mirrorX != from.mirrorX, target.mirrorY != from.mirrorY);
+    QImage part = SourcePart(image, from, target);
     DrawBlit(target.rect, part, part.rect());
     return std::abs(srcHeight);
 }

@@ -196,6 +196,10 @@ public:
     int StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth, int srcHeight,
                       const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 
+    // The whole image from (x, y) to (x + width, y + height), mirrored where those
+    // corners run right to left or bottom to top on the device.
+    BOOL DrawImage(int x, int y, int width, int height, const QImage& image);
+
     // The painter on the target (for the window and print layers); null when detached.
     QPainter* Painter() { return m_painter.isActive() ? &m_painter : nullptr; }
 
