@@ -2,11 +2,15 @@
 #include "platform/controls.h"
 #include "platform/ddx.h"
 #include "platform/dialog.h"
+#include "platform/menu.h"
 #include "wnd_test_app.h"
 
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 namespace {
@@ -290,6 +294,46 @@ TEST_F(DialogTest, TabWalkVisitsTabStopsThatAreShownAndEnabled)
     // 1008 is disabled, radio 1025 and button 1 are hidden.
     const std::vector<int> expected{1006, 1007, 1054, 1024, 1026, 1027, 1061, 1009, 1041, 2};
     EXPECT_EQ(walk, expected);
+}
+
+const MenuTemplate kDialogMenu{
+    .id = 9137,
+    .items = {{.text = "&Focus", .popup = {{.id = 32830, .text = "Centre"}}}, {.id = 32831, .text = "&Undo"}}};
+
+const DlgTemplate kWithMenu{
+    .id = 9003,
+    .cx = 100,
+    .cy = 60,
+    .caption = "Menu",
+    .menu = 9137,
+    .controls = {{.kind = CtlKind::PushButton, .id = 1041, .text = "B", .x = 0, .y = 0, .cx = 20, .cy = 10}}};
+
+TEST_F(DialogTest, MenuBarSitsAboveTheClientAreaAndSendsItsCommands)
+{
+    pv::RegisterMenuTemplate(&kDialogMenu);
+    pv::RegisterDialogTemplate(&kWithMenu);
+    struct MenuDlg : CDialog {
+        MenuDlg() : CDialog(9003) { OnCommandId(32830, [this]() { ++centred; }); }
+        int centred = 0;
+    } dlg;
+    CRect client, button, outer;
+    pv::test::OnNextDialog(9003, [&](CDialog& d) {
+        d.GetClientRect(&client);
+        button = ClientRectOf(d, 1041);
+        d.GetWindowRect(&outer);
+        ASSERT_NE(d.GetMenu(), nullptr);
+        EXPECT_EQ(d.GetMenu()->GetMenuItemCount(), 2u);
+        auto* bar = qobject_cast<QMenuBar*>(d.FrameWidget()->layout()->menuBar());
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->actions().size(), 2);
+        bar->actions()[0]->menu()->actions()[0]->trigger();
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(client, CRect(0, 0, 150, 98));
+    EXPECT_EQ(button, CRect(0, 0, 30, 16)) << "the bar does not move the controls";
+    EXPECT_GT(outer.Height(), client.Height()) << "the window holds the bar too";
+    EXPECT_EQ(dlg.centred, 1);
 }
 
 }  // namespace
