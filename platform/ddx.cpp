@@ -133,7 +133,9 @@ void DDX_Text(CDataExchange* dx, int id, int& value)
     }
 }
 
-void DDX_Text(CDataExchange* dx, int id, double& value)
+namespace {
+
+void ExchangeReal(CDataExchange* dx, int id, double& value, int digits)
 {
     CWnd* c = dx->PrepareEditCtrl(id);
     if (!c)
@@ -145,28 +147,23 @@ void DDX_Text(CDataExchange* dx, int id, double& value)
             FailWith(dx, "Please enter a number.");
     } else {
         CString t;
-        t.Format("%.15g", value);
+        t.Format("%.*g", digits, value);
         c->SetWindowText(t);
     }
 }
 
+}  // namespace
+
+void DDX_Text(CDataExchange* dx, int id, double& value)
+{
+    ExchangeReal(dx, id, value, 15);
+}
+
 void DDX_Text(CDataExchange* dx, int id, float& value)
 {
-    CWnd* c = dx->PrepareEditCtrl(id);
-    if (!c)
-        return;
-    if (dx->m_bSaveAndValidate) {
-        CString t;
-        c->GetWindowText(t);
-        double d = 0;
-        if (!pv::ParseExchangeDouble(t, d))
-            FailWith(dx, "Please enter a number.");
-        value = float(d);
-    } else {
-        CString t;
-        t.Format("%.6g", double(value));
-        c->SetWindowText(t);
-    }
+    double d = value;
+    ExchangeReal(dx, id, d, 6);
+    value = float(d);
 }
 
 void DDX_Check(CDataExchange* dx, int id, int& value)

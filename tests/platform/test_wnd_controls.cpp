@@ -4,6 +4,8 @@
 #include "platform/ddx.h"
 #include "platform/filedialog.h"
 #include "platform/gdi.h"
+#include "platform/listctrl.h"
+#include "platform/resource.h"
 #include "platform/wnddc.h"
 #include "wnd_test_app.h"
 
@@ -205,6 +207,40 @@ TEST_F(ControlsTest, FileDialogFiltersExtensionsAndScriptedReplies)
     CColorDialog cancelled(RGB(9, 9, 9));
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
     EXPECT_EQ(cancelled.GetColor(), RGB(9, 9, 9));
+}
+
+TEST_F(ControlsTest, ImageListCutsTheStripAndListViewSelects)
+{
+    QImage strip(64, 32, QImage::Format_RGB32);
+    strip.fill(qRgb(192, 192, 192));
+    strip.setPixel(40, 5, qRgb(255, 0, 0));
+    pv::RegisterBitmapResource(9164, strip);
+    CImageList images;
+    ASSERT_TRUE(images.Create(9164, 32, 2, RGB(192, 192, 192)));
+    ASSERT_EQ(images.GetImageCount(), 2);
+    EXPECT_EQ(qAlpha(images.Image(1).pixel(0, 0)), 0) << "the mask colour is transparent";
+    EXPECT_EQ(images.Image(1).pixel(8, 5), qRgb(255, 0, 0));
+    EXPECT_NE(images.ExtractIcon(1), nullptr);
+    EXPECT_EQ(images.ExtractIcon(2), nullptr);
+    EXPECT_FALSE(CImageList().Create(424242, 32, 2, 0));
+
+    int clicks = 0;
+    host.OnNotifyCode(1000, NM_DBLCLK, [&]() { ++clicks; });
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_ICON | LVS_SINGLESEL, CRect(0, 0, 170, 80), &host, 1000));
+    list.SetImageList(&images, LVSIL_NORMAL);
+    list.InsertItem(0, "New", 0);
+    list.InsertItem(1, "Open", 1);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1);
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1) << "single selection";
+    EXPECT_EQ(list.GetSelectedCount(), 1);
+    pv::test::DoubleClickItem(&host, 1000, 0);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_STREQ(list.GetItemText(1, 0), "Open");
 }
 
 TEST_F(ControlsTest, DatePickerExchangesRealDaysOnly)

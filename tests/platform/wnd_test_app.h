@@ -1,21 +1,12 @@
-// The application object the window tests share, made on first use.
+// The application the window tests share, with the title message boxes show.
 #pragma once
 
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
-
-#include <QApplication>
-
-#include <clocale>
+#include "test_dc_support.h"
 
 inline void EnsureTestApp()
 {
-    static int argc = 1;
-    static char name[] = "platform_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        new QApplication(argc, argv);
-        std::setlocale(LC_NUMERIC, "C");
-    }
+    EnsureQtApp();
     pv::SetApplicationTitle("Test App");
 }
