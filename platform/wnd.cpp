@@ -949,7 +949,12 @@ bool CWnd::HandleKey(QEvent* e)
     if (vk == 0)
         return false;
     bool dialogKey = e->type() == QEvent::KeyPress && (vk == VK_RETURN || vk == VK_ESCAPE);
-    if (g_lastPreTranslated == e) {
+    // The first window a key reaches is the focused one; a later one gets it only because
+    // the control below left it alone. (Without a focused window the event's address
+    // tells; on its own it could match a new event made where an old one lay.)
+    CWnd* focus = GetFocus();
+    bool propagated = focus ? focus != this : g_lastPreTranslated == e;
+    if (propagated) {
         // A key the focused control left alone reaches its dialog, and no other
         // window's key handler: keys go to the focused window only.
         return dialogKey && HandleDialogKey(vk);
