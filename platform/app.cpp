@@ -1,7 +1,6 @@
 #include "platform/app.h"
 
 #include "platform/cursor.h"
-#include "platform/filedialog.h"
 #include "platform/msgbox.h"
 #include "platform/resource.h"
 #include "platform/wnddc.h"
@@ -10,7 +9,6 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QMainWindow>
-#include <QPrinter>
 #include <QShortcut>
 
 #include <clocale>
@@ -19,7 +17,6 @@
 namespace {
 
 CWinApp* g_app = nullptr;
-std::function<void(CView*, UINT)> g_printRunner;
 
 std::map<UINT, const AccelTable*>& Accelerators()
 {
@@ -51,17 +48,6 @@ namespace pv {
 void RegisterAcceleratorTable(const AccelTable* t)
 {
     Accelerators()[t->id] = t;
-}
-
-void SetPrintRunner(std::function<void(CView*, UINT)> runner)
-{
-    g_printRunner = std::move(runner);
-}
-
-QPrinter& AppPrinter()
-{
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
 }
 
 }  // namespace pv
@@ -135,7 +121,7 @@ void CWinApp::OnFileNew()
 
 void CWinApp::OnFilePrintSetup()
 {
-    pv::RunPrintDialog(&pv::AppPrinter(), true, m_pMainWnd);
+    pv::PrinterSetup(m_pMainWnd ? m_pMainWnd->Widget() : nullptr);
 }
 
 HICON CWinApp::LoadIcon(UINT id) const
@@ -202,9 +188,10 @@ BOOL CView::OnCmdMsg(UINT id, UINT code)
         return TRUE;
     if (m_document && m_document->OnCmdMsg(id, code))
         return TRUE;
-    if (code == 0 && (id == ID_FILE_PRINT || id == ID_FILE_PRINT_DIRECT || id == ID_FILE_PRINT_PREVIEW) &&
-        g_printRunner) {
-        g_printRunner(this, id);
+    if (code == 0 && (id == ID_FILE_PRINT || id == ID_FILE_PRINT_DIRECT || id == ID_FILE_PRINT_PREVIEW)) {
+        pv::PrintMode mode = id == ID_FILE_PRINT ? pv::PrintMode::WithDialog
+                             : id == ID_FILE_PRINT_DIRECT ? pv::PrintMode::Direct : pv::PrintMode::Preview;
+        pv::RunPrintJob(*this, mode, m_frame ? m_frame->Widget() : nullptr);
         return TRUE;
     }
     return FALSE;

@@ -3,6 +3,7 @@
 
 #include "platform/dialog.h"
 #include "platform/menu.h"
+#include "platform/print.h"
 #include "platform/wnd.h"
 
 #include <functional>
@@ -12,9 +13,7 @@
 class CDocument;
 class CFrameWnd;
 class CView;
-class CPrintInfo;
 class CSingleDocTemplate;
-class QPrinter;
 
 // Standard commands.
 constexpr UINT ID_FILE_NEW = 57600;
@@ -95,18 +94,16 @@ private:
     std::vector<CView*> m_views;
 };
 
-class CView : public CWnd {
+class CView : public CWnd, public pv::PrintHooks {
 public:
     CDocument* GetDocument() const { return m_document; }
     virtual void OnInitialUpdate();
     virtual void OnUpdate(CView* sender);
     void OnPaint() override;
     virtual void OnDraw(CDC* dc) { (void)dc; }
-    // Printing hooks, driven by the print layer's runner (pv::SetPrintRunner).
-    virtual BOOL OnPreparePrinting(CPrintInfo* info) { (void)info; return TRUE; }
-    virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info) { (void)dc; (void)info; }
-    virtual void OnPrint(CDC* dc, CPrintInfo* info) { (void)info; OnDraw(dc); }
-    virtual void OnEndPrinting(CDC* dc, CPrintInfo* info) { (void)dc; (void)info; }
+    // Printing hooks: commands ID_FILE_PRINT, ID_FILE_PRINT_DIRECT and ID_FILE_PRINT_PREVIEW run them.
+    BOOL OnPreparePrinting(CPrintInfo* info) override { (void)info; return TRUE; }
+    void OnPrint(CDC* dc, CPrintInfo* info) override { (void)info; OnDraw(dc); }
     BOOL OnCmdMsg(UINT id, UINT code) override;
     BOOL OnUpdateCmdUI(CCmdUI* ui) override;
     CFrameWnd* GetParentFrame() const { return m_frame; }
@@ -208,9 +205,4 @@ struct AccelTable {
 
 namespace pv {
 void RegisterAcceleratorTable(const AccelTable* t);
-// Print and preview of a view (mode: ID_FILE_PRINT, ID_FILE_PRINT_DIRECT or ID_FILE_PRINT_PREVIEW),
-// installed by the print layer.
-void SetPrintRunner(std::function<void(CView*, UINT mode)> runner);
-// The application's printer, shared by printer setup and printing.
-QPrinter& AppPrinter();
 }  // namespace pv

@@ -5,8 +5,6 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QStringList>
 
 namespace {
@@ -47,21 +45,6 @@ CString WithDefaultExtension(const CString& name, const CString& ext)
     if (e.IsEmpty() || name.IsEmpty() || name.Find('.', NameStart(name)) >= 0)
         return name;
     return name + "." + e;
-}
-
-bool RunPrintDialog(QPrinter* printer, bool setupOnly, CWnd* parent)
-{
-    if (IsScripted()) {
-        bool accept = false;
-        test::TakePrintDialogReply(accept);
-        return accept;
-    }
-    if (setupOnly) {
-        QPageSetupDialog d(printer, OwnerWidget(parent));
-        return d.exec() == QDialog::Accepted;
-    }
-    QPrintDialog d(printer, OwnerWidget(parent));
-    return d.exec() == QDialog::Accepted;
 }
 
 }  // namespace pv

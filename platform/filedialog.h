@@ -1,10 +1,8 @@
-// Common dialogs: files, colours, printer. A test answers them from queues (platform/testhooks.h).
+// Common dialogs: files and colours. A test answers them from queues (platform/testhooks.h).
 #pragma once
 
 #include "platform/cstring.h"
 #include "platform/wnd.h"
-
-class QPrinter;
 
 constexpr DWORD OFN_READONLY = 0x00000001;
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
@@ -61,7 +59,5 @@ namespace pv {
 QString QtFileFilter(const char* filter);
 // name with ".ext" added when its last component has no extension.
 CString WithDefaultExtension(const CString& name, const CString& ext);
-// The printer or page setup dialog on the printer; false when cancelled.
-bool RunPrintDialog(QPrinter* printer, bool setupOnly, CWnd* parent);
 
 }  // namespace pv

@@ -41,9 +41,6 @@ bool TakeFileDialogReply(CString& path);   // FALSE when none is queued
 void QueueColorDialogReply(COLORREF color);
 void QueueColorDialogCancel();
 bool TakeColorDialogReply(bool& ok, COLORREF& color);
-// The next print or printer-setup dialog is accepted (true) or cancelled.
-void QueuePrintDialogReply(bool accept);
-bool TakePrintDialogReply(bool& accept);
 // Titles of common dialogs that came without a queued reply.
 const std::vector<CString>& UnansweredDialogs();
 
