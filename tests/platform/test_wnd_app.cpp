@@ -44,6 +44,17 @@ class TestView : public CFormView {
 public:
     TestView() : CFormView(7101) { OnCommandId(32800, []() { g_log.push_back("view 32800"); }); }
     void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, 1006, text); }
+    BOOL OnPreparePrinting(CPrintInfo* info) override
+    {
+        info->SetMaxPage(2);
+        return TRUE;
+    }
+    void OnDraw(CDC* dc) override
+    {
+        CBrush black(RGB(0, 0, 0));
+        CRect r(100, 100, 300, 300);
+        dc->FillRect(&r, &black);
+    }
     CString text = "summary";
 };
 
@@ -182,6 +193,21 @@ TEST_F(AppTest, AcceleratorSendsItsCommand)
     pv::test::SetFocusTo(frame->GetActiveView(), 1006);
     pv::test::PressKey(frame, 'N', false, true);
     EXPECT_EQ(fileNew, 1);
+}
+
+TEST_F(AppTest, PrintCommandsRunTheViewsPrintingHooks)
+{
+    pv::PrintTestHooks hooks;
+    pv::SetPrintTestHooks(&hooks);
+    const struct { UINT command; size_t pages; } cases[] = {
+        {ID_FILE_PRINT_PREVIEW, 2}, {ID_FILE_PRINT_DIRECT, 2}, {ID_FILE_PRINT, 2}};
+    for (const auto& c : cases) {
+        hooks.pages.clear();
+        EXPECT_TRUE(frame->OnCmdMsg(c.command, 0));
+        ASSERT_EQ(hooks.pages.size(), c.pages) << c.command;
+        EXPECT_EQ(hooks.pages[0].pixel(200, 200) & 0xFFFFFF, 0u) << "OnPrint draws with OnDraw";
+    }
+    pv::SetPrintTestHooks(nullptr);
 }
 
 TEST_F(AppTest, FormViewBuildsItsTemplateAndExchangesData)
