@@ -38,7 +38,7 @@ int g_waitDepth = 0;
 
 namespace pv {
 
-void RegisterCursorImage(UINT id, const QImage& image, int hotX, int hotY)
+void RegisterCursorResource(UINT id, const QImage& image, int hotX, int hotY)
 {
     auto e = std::make_unique<CursorEntry>();
     e->id = id;

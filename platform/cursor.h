@@ -40,7 +40,8 @@ void BeginWaitCursor();
 void EndWaitCursor();
 
 namespace pv {
-void RegisterCursorImage(UINT id, const QImage& image, int hotX, int hotY);
+// The program's cursors by resource id: an image and its hot spot.
+void RegisterCursorResource(UINT id, const QImage& image, int hotX, int hotY);
 // The window whose cursor SetCursor changes.
 void SetCursorWindow(QWidget* w);
 // How many wait cursors are showing.

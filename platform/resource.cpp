@@ -1,7 +1,5 @@
 #include "platform/resource.h"
 
-#include "platform/cursor.h"
-
 #include <map>
 #include <memory>
 #include <vector>
@@ -37,11 +35,6 @@ void RegisterIconResource(UINT id, const QImage& image)
     e->image = image;
     e->icon = QIcon(QPixmap::fromImage(image));
     Icons()[id] = std::move(e);
-}
-
-void RegisterCursorResource(UINT id, const QImage& image, int hotX, int hotY)
-{
-    RegisterCursorImage(id, image, hotX, hotY);
 }
 
 void RegisterStringResource(UINT id, const char* text)

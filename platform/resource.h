@@ -1,4 +1,4 @@
-// Icons, cursors and strings the program registers by resource id.
+// Icons and strings the program registers by resource id (cursors: platform/cursor.h).
 #pragma once
 
 #include "platform/cstring.h"
@@ -12,7 +12,6 @@ typedef struct HINSTANCE__* HINSTANCE;
 namespace pv {
 
 void RegisterIconResource(UINT id, const QImage& image);
-void RegisterCursorResource(UINT id, const QImage& image, int hotX, int hotY);
 void RegisterStringResource(UINT id, const char* text);
 
 // The Qt icon behind an icon handle (null handle: an empty icon).

@@ -1,9 +1,11 @@
 // Mouse, key and timer messages of a plain child window.
+#include "platform/cursor.h"
 #include "platform/wnd.h"
 #include "wnd_test_app.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QWidget>
 
 #include <memory>
@@ -131,6 +133,40 @@ TEST_F(InputTest, RectanglesMapBetweenClientAndScreen)
     child.GetWindowRect(&w);
     host.ScreenToClient(&w);
     EXPECT_EQ(w, CRect(1, 2, 51, 42));
+}
+
+TEST_F(InputTest, CaptureAndCursors)
+{
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    child.SetCapture();
+    EXPECT_EQ(CWnd::GetCapture(), &child);
+    ReleaseCapture();
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+
+    QImage arrow(16, 16, QImage::Format_ARGB32);
+    arrow.fill(Qt::black);
+    pv::RegisterCursorResource(184, arrow, 8, 0);
+    const struct { UINT id; bool exists; Qt::CursorShape shape; } cases[] = {
+        {IDC_CROSS, true, Qt::CrossCursor}, {IDC_SIZEALL, true, Qt::SizeAllCursor},
+        {184, true, Qt::BitmapCursor}, {185, false, Qt::ArrowCursor}};
+    for (const auto& c : cases) {
+        HCURSOR h = LoadCursorResource(c.id);
+        EXPECT_EQ(h != nullptr, c.exists) << c.id;
+        if (!h)
+            continue;
+        EXPECT_EQ(CursorId(h), c.id);
+        pv::test::MouseMove(&child, CPoint(1, 1));
+        SetCursor(h);
+        EXPECT_EQ(GetCursor(), h);
+        EXPECT_EQ(child.Widget()->cursor().shape(), c.shape) << c.id;
+    }
+    {
+        CWaitCursor wait;
+        EXPECT_EQ(pv::WaitCursorDepth(), 1);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(pv::WaitCursorDepth(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
