@@ -322,6 +322,13 @@ bool CButton::IsRadio() const
     return (GetStyle() & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
 }
 
+void CButton::OnLButtonDblClk(UINT flags, CPoint p)
+{
+    CWnd::OnLButtonDblClk(flags, p);
+    if (IsRadio() && IsWindowEnabled())
+        pv::NotifyParent(Widget(), BN_DOUBLECLICKED);
+}
+
 LRESULT CButton::WindowProc(UINT message, WPARAM w, LPARAM l)
 {
     switch (message) {

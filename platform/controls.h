@@ -19,6 +19,8 @@ public:
     bool IsPushButton() const;
     bool IsRadio() const;
     LRESULT WindowProc(UINT message, WPARAM w, LPARAM l) override;
+    // A radio button tells its parent of a double click (BN_DOUBLECLICKED) as well.
+    void OnLButtonDblClk(UINT flags, CPoint p) override;
 };
 
 class CStatic : public CWnd {

@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 const DlgTemplate kPlaces{
@@ -271,6 +273,34 @@ TEST_F(DialogTest, AutoRadiosCheckThemselvesAndClearTheirGroupOnly)
     EXPECT_EQ(c, BST_UNCHECKED);
     EXPECT_EQ(x, BST_CHECKED) << "a radio of the next group";
     EXPECT_EQ(dlg.clickedCheckState, BST_CHECKED) << "checked before its BN_CLICKED";
+}
+
+TEST_F(DialogTest, RadioDoubleClickTellsTheDialogAfterItsClick)
+{
+    struct Dlg : ExchangeDlg {
+        Dlg()
+        {
+            OnCommandId(1025, [this]() { codes.push_back(BN_CLICKED); });
+            OnNotifyCode(1025, BN_DOUBLECLICKED, [this]() { codes.push_back(BN_DOUBLECLICKED); });
+            OnNotifyCode(1041, BN_DOUBLECLICKED, [this]() { codes.push_back(99); });
+        }
+        std::vector<UINT> codes;
+    } dlg;
+    pv::test::OnNextDialog(9002, [&](CDialog& d) {
+        CWnd* radio = d.GetDlgItem(1025);
+        CRect r;
+        radio->GetClientRect(&r);
+        pv::test::DoubleClick(radio, r.CenterPoint());
+        CWnd* push = d.GetDlgItem(1041);
+        push->GetClientRect(&r);
+        pv::test::DoubleClick(push, r.CenterPoint());
+        d.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    ASSERT_GE(dlg.codes.size(), 2u);
+    EXPECT_EQ(dlg.codes[0], BN_CLICKED);
+    EXPECT_EQ(dlg.codes[1], BN_DOUBLECLICKED);
+    EXPECT_EQ(std::count(dlg.codes.begin(), dlg.codes.end(), 99u), 0) << "push buttons send no double click";
 }
 
 TEST_F(DialogTest, TabWalkVisitsTabStopsThatAreShownAndEnabled)
