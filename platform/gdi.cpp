@@ -253,6 +253,17 @@ uint16_t Read16(const QByteArray& b, qsizetype at)
 
 }  // namespace
 
+void CBitmap::AdoptSection(const QImage& image, int depth, std::vector<BYTE> rows, std::vector<RGBQUAD> colours)
+{
+    if (m_selectedInto)
+        m_selectedInto->BitmapGone(this);
+    m_image = image;
+    m_dibDepth = depth;
+    m_dibRows = std::move(rows);
+    m_dibColours = std::move(colours);
+    m_created = true;
+}
+
 BOOL CBitmap::LoadBitmapFile(const char* path)
 {
     QByteArray file;
@@ -290,13 +301,7 @@ BOOL CBitmap::LoadBitmapFile(const char* path)
         std::memcpy(rows.data() + size_t(r) * size_t(stride), file.constData() + offset + qsizetype(from) * stride,
                     size_t(stride));
     }
-    if (m_selectedInto)
-        m_selectedInto->BitmapGone(this);
-    m_image = image;
-    m_dibDepth = h.biBitCount;
-    m_dibRows = std::move(rows);
-    m_dibColours = std::move(table);
-    m_created = true;
+    AdoptSection(image, h.biBitCount, std::move(rows), std::move(table));
     return TRUE;
 }
 
@@ -315,13 +320,7 @@ BOOL CBitmap::CreateDIBSection(const BITMAPINFO* info)
     QImage image = pv::DibToImage(h, table.data(), colours, rows.data());
     if (image.isNull())
         return FALSE;
-    if (m_selectedInto)
-        m_selectedInto->BitmapGone(this);
-    m_image = image;
-    m_dibDepth = h.biBitCount;
-    m_dibRows = std::move(rows);
-    m_dibColours = std::move(table);
-    m_created = true;
+    AdoptSection(image, h.biBitCount, std::move(rows), std::move(table));
     return TRUE;
 }
 

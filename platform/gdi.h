@@ -196,6 +196,7 @@ public:
 
 private:
     friend class CDC;
+    void AdoptSection(const QImage& image, int depth, std::vector<BYTE> rows, std::vector<RGBQUAD> colours);
     QImage m_image;
     CDC* m_selectedInto = nullptr;
     // Device-independent section: rows bottom-up, padded to 4 bytes.

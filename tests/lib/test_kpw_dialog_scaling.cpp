@@ -12,19 +12,9 @@
 #include "platform/grid.h"
 #include "platform/testhooks.h"
 #include "platform/wnddc.h"
+#include "tests/platform/test_dc_support.h"
 
 namespace {
-
-void EnsureApp()
-{
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "lib_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-        std::setlocale(LC_NUMERIC, "C");
-    }
-}
 
 // An edit and a combo box with tab stops and a static text without one. In pixels:
 // edit (15, 16, 105, 36), combo from (15, 49), 90 wide, static (15, 81, 75, 94).
@@ -92,7 +82,7 @@ class KpwDialogScaling : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureApp();
+        EnsureTestApp();
         for (const DlgTemplate* t : {&kThree, &kCycle, &kUnnamedFirst, &kEmpty})
             pv::RegisterDialogTemplate(t);
         pv::test::SetScripting(true);

@@ -11,18 +11,9 @@
 #include "lib/kpw_pictures.h"
 #include "platform/dc.h"
 #include "platform/picture.h"
+#include "tests/platform/test_dc_support.h"
 
 namespace {
-
-void EnsureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "lib_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // A w x h picture: red top half, blue bottom half.
 QImage TwoBands(int w, int h)
@@ -98,32 +89,15 @@ QByteArray Encode(const QImage& image, const char* format)
     return bytes;
 }
 
-QRect InkBounds(const QImage& image)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 class KpwPictures : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureApp();
+        EnsureTestApp();
         ASSERT_TRUE(dir.isValid());
     }
     // Writes bytes to a file of the temporary folder and gives its path.
-    std::string Put(const char* name, const QByteArray& bytes)
-    {
-        QString path = dir.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path.toStdString();
-    }
+    std::string Put(const char* name, const QByteArray& bytes) { return WriteTestFile(dir, name, bytes); }
     QTemporaryDir dir;
 };
 

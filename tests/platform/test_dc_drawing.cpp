@@ -17,7 +17,7 @@ class DcDrawing : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureQtApp();
+        EnsureTestApp();
         image = WhiteImage(40, 40);
         ASSERT_TRUE(dc.AttachImage(&image));
     }

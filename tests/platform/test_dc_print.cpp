@@ -57,7 +57,7 @@ class DcPrint : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureQtApp();
+        EnsureTestApp();
         pv::SetPrintTestHooks(&hooks);
         pv::test::SetScripting(true);
         pv::test::ClearDialogLog();

@@ -31,7 +31,7 @@ CFont Arial(int height, int escapement = 0, int weight = FW_NORMAL)
 
 class DcText : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureQtApp(); }
+    void SetUp() override { EnsureTestApp(); }
 };
 
 TEST_F(DcText, FaceNamesOfTheOriginalFontsResolveToLiberationSans)
