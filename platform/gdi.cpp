@@ -281,14 +281,17 @@ BOOL CBitmap::LoadBitmapFile(const char* path)
     h.biCompression = Read32(file, 30);
     h.biClrUsed = Read32(file, 46);
     const int colours = pv::DibColourCount(h);
-    if (h.biWidth <= 0 || h.biHeight == 0 || h.biWidth > 65536 || std::abs(h.biHeight) > 65536 || colours < 0)
+    // At most 64 M pixels (a 256 MB picture in memory).
+    if (h.biWidth <= 0 || h.biHeight == 0 || h.biWidth > 65536 || std::abs(h.biHeight) > 65536
+        || qint64(h.biWidth) * std::abs(h.biHeight) > (qint64(1) << 26) || colours < 0)
         return FALSE;
     const qsizetype tableAt = 14 + qsizetype(headerSize);
     const qsizetype rowsSize = qsizetype(DibStride(h.biWidth, h.biBitCount)) * std::abs(h.biHeight);
     if (tableAt + 4 * qsizetype(colours) > file.size() || offset < tableAt || offset + rowsSize > file.size())
         return FALSE;
     std::vector<RGBQUAD> table(static_cast<size_t>(colours));
-    std::memcpy(table.data(), file.constData() + tableAt, table.size() * 4);
+    if (colours > 0)
+        std::memcpy(table.data(), file.constData() + tableAt, table.size() * 4);
     QImage image = pv::DibToImage(h, table.data(), colours, file.constData() + offset);
     if (image.isNull())
         return FALSE;
