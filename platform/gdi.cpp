@@ -281,9 +281,7 @@ BOOL CBitmap::LoadBitmapFile(const char* path)
     h.biCompression = Read32(file, 30);
     h.biClrUsed = Read32(file, 46);
     const int colours = pv::DibColourCount(h);
-    // At most 64 M pixels (a 256 MB picture in memory).
-    if (h.biWidth <= 0 || h.biHeight == 0 || h.biWidth > 65536 || std::abs(h.biHeight) > 65536
-        || qint64(h.biWidth) * std::abs(h.biHeight) > (qint64(1) << 26) || colours < 0)
+    if (!pv::DibHandled(h) || colours < 0)
         return FALSE;
     const qsizetype tableAt = 14 + qsizetype(headerSize);
     const qsizetype rowsSize = qsizetype(DibStride(h.biWidth, h.biBitCount)) * std::abs(h.biHeight);
@@ -314,8 +312,7 @@ BOOL CBitmap::CreateDIBSection(const BITMAPINFO* info)
         return FALSE;
     const BITMAPINFOHEADER& h = info->bmiHeader;
     const int colours = pv::DibColourCount(h);
-    if (h.biWidth <= 0 || h.biHeight == 0 || colours < 0 || h.biCompression != BI_RGB
-        || (h.biBitCount != 1 && h.biBitCount != 4 && h.biBitCount != 8 && h.biBitCount != 24 && h.biBitCount != 32))
+    if (!pv::DibHandled(h) || colours < 0)
         return FALSE;
     const int height = std::abs(h.biHeight);
     std::vector<BYTE> rows(size_t(DibStride(h.biWidth, h.biBitCount)) * size_t(height), 0);
@@ -438,12 +435,20 @@ int DibColourCount(const BITMAPINFOHEADER& h)
     return h.biClrUsed == 0 ? full : (h.biClrUsed > DWORD(full) ? -1 : int(h.biClrUsed));
 }
 
+bool DibHandled(const BITMAPINFOHEADER& h)
+{
+    const int bpp = h.biBitCount;
+    // At most 65536 pixels each way and 64 M pixels (a 256 MB picture in memory).
+    return h.biWidth > 0 && h.biWidth <= 65536 && h.biHeight != 0 && h.biHeight >= -65536 && h.biHeight <= 65536
+           && qint64(h.biWidth) * std::abs(h.biHeight) <= (qint64(1) << 26) && h.biCompression == BI_RGB
+           && (bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24 || bpp == 32);
+}
+
 QImage DibToImage(const BITMAPINFOHEADER& h, const RGBQUAD* colours, int colourCount, const void* bits)
 {
-    const int w = h.biWidth, height = std::abs(h.biHeight), bpp = h.biBitCount;
-    if (w <= 0 || height == 0 || h.biCompression != BI_RGB
-        || (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32))
+    if (!DibHandled(h))
         return QImage();
+    const int w = h.biWidth, height = std::abs(h.biHeight), bpp = h.biBitCount;
     const int stride = DibStride(w, bpp);
     QImage image(w, height, QImage::Format_RGB32);
     const auto* data = static_cast<const unsigned char*>(bits);

@@ -230,8 +230,11 @@ private:
 namespace pv {
 
 // The pixels of a device-independent bitmap as a top-down image; null for a layout
-// not handled (compressed, or a depth other than 1, 4, 8, 24 or 32).
+// not handled.
 QImage DibToImage(const BITMAPINFOHEADER& header, const RGBQUAD* colours, int colourCount, const void* bits);
+// The layouts the DIB helpers take: uncompressed, 1, 4, 8, 24 or 32 bits, 1 to 65536
+// pixels each way and at most 64 M pixels.
+bool DibHandled(const BITMAPINFOHEADER& header);
 // The number of colour table entries a header implies.
 int DibColourCount(const BITMAPINFOHEADER& header);
 
