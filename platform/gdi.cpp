@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -28,6 +29,8 @@ int MulDiv(int a, int b, int c)
     long long p = static_cast<long long>(a) * b;
     bool negative = (p < 0) != (c < 0);
     long long q = (std::llabs(p) + std::llabs(static_cast<long long>(c)) / 2) / std::llabs(static_cast<long long>(c));
+    if (q > INT_MAX)
+        return -1;
     return static_cast<int>(negative ? -q : q);
 }
 

@@ -96,7 +96,8 @@ struct BITMAPINFO {
     RGBQUAD bmiColors[256];
 };
 
-// (a * b) / c in 64 bits, rounded half away from zero; -1 when c is 0.
+// (a * b) / c in 64 bits, rounded half away from zero; -1 when c is 0 or the result
+// does not fit an int.
 int MulDiv(int a, int b, int c);
 
 // System colours.

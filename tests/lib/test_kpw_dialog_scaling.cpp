@@ -46,12 +46,12 @@ const DlgTemplate kEmpty = {9104, 200, 100, "Empty", "MS Sans Serif", 8, true, t
 // A dialog that regenerates itself in OnInitDialog, as the program's dialogs do.
 class ScaledDialog : public CDialog {
 public:
-    explicit ScaledDialog(UINT id) : CDialog(id) {}
+    explicit ScaledDialog(UINT id, int scaleMode = 1) : CDialog(id), mode(scaleMode) {}
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
         CClientDC dc(this);
-        result = KPWRegeneraDialogo(&dc, this, &font, 1);
+        result = KPWRegeneraDialogo(&dc, this, &font, mode);
         if (again) {
             CClientDC dc2(this);
             secondResult = KPWRegeneraDialogo(&dc2, this, &font, 1);
@@ -59,6 +59,7 @@ public:
         return TRUE;
     }
     CFont font;
+    int mode;
     int result = -1;
     bool again = false;
     int secondResult = -1;
@@ -145,6 +146,20 @@ TEST_F(KpwDialogScaling, LargerScreenMovesTabStopControlsAndEnlargesTheFont)
     ASSERT_TRUE(d.font.GetLogFont(&lf));
     EXPECT_EQ(lf.lfHeight, -14);  // -11 x 1.28
     EXPECT_STREQ(lf.lfFaceName, "MS Sans Serif");
+}
+
+TEST_F(KpwDialogScaling, FormModeScalesTheControlsButNotTheWindow)
+{
+    ScaledDialog d(9101, 0);
+    Run(d, 1024, 768, [](CDialog& shown) {
+        EXPECT_EQ(Text(ClientRectOf(shown, 1001)), "19,20,134,46");
+        RECT client;
+        shown.GetClientRect(&client);
+        EXPECT_EQ(client.right, 300);
+        EXPECT_EQ(client.bottom, 163);
+    });
+    EXPECT_EQ(d.result, 1);
+    EXPECT_EQ(KPWRClipPrincipal.right, 300);  // measured, not scaled
 }
 
 TEST_F(KpwDialogScaling, RegeneratingAgainReplacesTheFontWithoutCompounding)
