@@ -962,9 +962,9 @@ bool CWnd::HandleKey(QEvent* e)
         return false;
     bool dialogKey = e->type() == QEvent::KeyPress && (vk == VK_RETURN || vk == VK_ESCAPE);
     if (g_lastPreTranslated == e) {
-        // A key the focused control left alone reaches its dialog.
-        if (dialogKey && HandleDialogKey(vk))
-            return true;
+        // A key the focused control left alone reaches its dialog, and no other
+        // window's key handler: keys go to the focused window only.
+        return dialogKey && HandleDialogKey(vk);
     } else {
         g_lastPreTranslated = e;
         MSG msg;
