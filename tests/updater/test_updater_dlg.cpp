@@ -168,6 +168,9 @@ TEST_F(UpdaterDialog, LogsTheResultOfARun)
         EXPECT_EQ(Tail(s.log, c.tail.size()), c.tail) << c.what;
         EXPECT_EQ(s.updateVisible, c.updateStays) << c.what;
         EXPECT_EQ(s.exitText, "Exit") << c.what;
+        if (!c.updateStays) {
+            EXPECT_EQ(s.step, "") << c.what;
+        }
     }
     EXPECT_EQ(ReadFile(prog + "/ver.dat"), "041\r\n2.0\r\n1.5\r\n");
     EXPECT_EQ(ReadFile(prog + "/a.txt"), "v41");
