@@ -1,0 +1,313 @@
+#include "lighting/table_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kDescriptorSize = 27;
+constexpr int kNameSize = 25;
+constexpr int64_t kHeaderSize = 7;  // magic and field count
+
+int32_t Int32At(const unsigned char* p)
+{
+    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+}
+
+double DoubleAt(const unsigned char* p)
+{
+    uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) bits = bits << 8 | p[i];
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+CString Upper(const char* text)
+{
+    CString s(text);
+    s.MakeUpper();
+    return s;
+}
+
+template <class T>
+int Sign(T value, T key)
+{
+    if (value == key) return 0;
+    return value > key ? 1 : -1;
+}
+
+}  // namespace
+
+int CTableFile::Fail(int code)
+{
+    Close();
+    return code;
+}
+
+void CTableFile::Close()
+{
+    m_file.Close();
+    m_path.Empty();
+    m_fields.clear();
+    m_selection.clear();
+    m_values.clear();
+    m_position = -1;
+    m_fieldCount = m_selectionCount = m_recordCount = m_recordLength = 0;
+    m_atEnd = 1;
+    m_open = 0;
+}
+
+int CTableFile::Open(const char* path)
+{
+    Close();
+    if (!m_file.Open(path, CFile::modeRead | CFile::typeBinary)) return openCannotOpen;
+    char magic[3];
+    if (m_file.Read(magic, 3) != 3 || std::memcmp(magic, "VQD", 3) != 0) return Fail(openBadMagic);
+    m_path = path;
+
+    const int64_t length = m_file.GetLength();
+    unsigned char count[4];
+    if (m_file.Read(count, 4) != 4) return Fail(openInconsistent);
+    const int32_t n = Int32At(count);
+    if (n < 0 || kHeaderSize + int64_t(n) * kDescriptorSize + 4 > length) return Fail(openInconsistent);
+    int64_t recordLength = 0;
+    for (int f = 0; f < n; ++f) {
+        unsigned char d[kDescriptorSize];
+        if (m_file.Read(d, kDescriptorSize) != kDescriptorSize) return Fail(openInconsistent);
+        char name[kNameSize + 1] = {};
+        std::memcpy(name, d, kNameSize);
+        CTableFieldDef def{Upper(name), d[25], d[26]};
+        if (def.type > typeReal || (def.type == typeInt && def.size != 4) || (def.type == typeReal && def.size != 8))
+            return Fail(openInconsistent);
+        recordLength += def.size;
+        m_fields.push_back(def);
+    }
+    if (m_file.Read(count, 4) != 4) return Fail(openInconsistent);
+    const int32_t records = Int32At(count);
+    const int64_t fixed = kHeaderSize + int64_t(n) * kDescriptorSize + 4;
+    const int64_t perRecord = recordLength + 4 * int64_t(n);  // the record and its index entries
+    if (records < 0 || (records > 0 && (perRecord == 0 || perRecord > (length - fixed) / records)))
+        return Fail(openInconsistent);
+
+    m_fieldCount = n;
+    m_recordCount = records;
+    m_recordLength = int(recordLength);
+    m_values.assign(size_t(n), CTableFieldValue());
+    if (!IndexesFit()) return Fail(openInconsistent);
+    SelectFileOrder();
+    m_open = 1;
+    return openOk;
+}
+
+bool CTableFile::IndexesFit()
+{
+    std::vector<int> index;
+    for (int f = 0; f < m_fieldCount; ++f)
+        if (!ReadIndex(f, index)) return false;
+    return true;
+}
+
+int64_t CTableFile::IndexOffset(int field) const
+{
+    const int64_t records = 11 + int64_t(kDescriptorSize) * m_fieldCount;
+    return records + int64_t(m_recordLength) * m_recordCount + 4 * int64_t(field) * m_recordCount;
+}
+
+bool CTableFile::ReadIndex(int field, std::vector<int>& index)
+{
+    index.assign(size_t(m_recordCount), 0);
+    std::vector<unsigned char> bytes(size_t(m_recordCount) * 4);
+    if (m_file.Seek(IndexOffset(field), CFile::begin) < 0 ||
+        m_file.Read(bytes.data(), UINT(bytes.size())) != bytes.size())
+        return false;
+    for (int i = 0; i < m_recordCount; ++i) {
+        index[size_t(i)] = Int32At(&bytes[size_t(i) * 4]);
+        if (index[size_t(i)] < 0 || index[size_t(i)] >= m_recordCount) return false;
+    }
+    return true;
+}
+
+void CTableFile::SelectFileOrder()
+{
+    m_selection.resize(size_t(m_recordCount));
+    for (int i = 0; i < m_recordCount; ++i) m_selection[size_t(i)] = i;
+    m_selectionCount = m_recordCount;
+    m_atEnd = 1;
+    m_position = -1;
+    LoadRecord(0);
+}
+
+int CTableFile::FieldIndex(const char* name) const
+{
+    for (int f = 0; f < m_fieldCount; ++f)
+        if (m_fields[size_t(f)].name == name) return f;
+    return -1;
+}
+
+int CTableFile::LoadRecord(int position)
+{
+    if (position < 0 || position >= m_selectionCount) return 0;
+    std::vector<unsigned char> record(static_cast<size_t>(m_recordLength));
+    const int64_t offset = 11 + int64_t(kDescriptorSize) * m_fieldCount +
+                           int64_t(m_selection[size_t(position)]) * m_recordLength;
+    if (m_file.Seek(offset, CFile::begin) < 0 || m_file.Read(record.data(), UINT(record.size())) != record.size())
+        return 0;
+    const unsigned char* p = record.data();
+    for (int f = 0; f < m_fieldCount; ++f) {
+        const CTableFieldDef& def = m_fields[size_t(f)];
+        CTableFieldValue& value = m_values[size_t(f)];
+        if (def.type == typeText) {
+            const void* nul = std::memchr(p, 0, def.size);
+            const int length = nul ? int(static_cast<const unsigned char*>(nul) - p) : def.size;
+            value.textValue = CString(reinterpret_cast<const char*>(p), length);
+        } else if (def.type == typeInt) {
+            value.intValue = Int32At(p);
+        } else {
+            value.realValue = DoubleAt(p);
+        }
+        p += def.size;
+    }
+    m_position = position;
+    m_atEnd = 0;
+    return 1;
+}
+
+void CTableFile::ClearValues()
+{
+    for (CTableFieldValue& value : m_values) value = CTableFieldValue();
+}
+
+void CTableFile::Next()
+{
+    if (m_position + 1 < m_selectionCount) {
+        LoadRecord(m_position + 1);
+        return;
+    }
+    ClearValues();
+    m_atEnd = 1;
+    m_position = m_selectionCount;
+}
+
+int CTableFile::Move(int delta)
+{
+    m_position += delta;
+    if (m_position + 1 >= m_selectionCount) m_position = m_selectionCount - 1;
+    return LoadRecord(m_position);
+}
+
+void CTableFile::OrderBy(int field)
+{
+    if (field < 0 || field >= m_fieldCount) return;
+    if (!ReadIndex(field, m_selection)) m_selection.clear();
+    m_selectionCount = int(m_selection.size());
+    m_atEnd = 1;
+    m_position = m_recordCount;
+}
+
+void CTableFile::OrderByName(const char* name)
+{
+    int field = FieldIndex(name);
+    if (field >= 0) OrderBy(field);
+}
+
+int CTableFile::CompareText(int field, const CString& key) const
+{
+    const CString& value = m_values[size_t(field)].textValue;
+    const int common = std::min(value.GetLength(), key.GetLength());
+    const int c = std::memcmp(value.c_str(), key.c_str(), size_t(common));
+    if (c != 0) return c > 0 ? 1 : -1;
+    return Sign(value.GetLength(), key.GetLength());
+}
+
+int CTableFile::CompareInt(int field, int key) const { return Sign(m_values[size_t(field)].intValue, key); }
+
+int CTableFile::CompareDouble(int field, double key) const { return Sign(m_values[size_t(field)].realValue, key); }
+
+template <class Compare>
+CTableFile::Run CTableFile::FindRun(Compare compare)
+{
+    const int s = m_selectionCount;
+    if (s == 0) return {};
+    int lo = 0, hi = s - 1, found = -1;
+    if (LoadRecord(0) && compare() == 0) found = 0;
+    else if (LoadRecord(hi) && compare() == 0) found = hi;
+    while (found < 0 && hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        if (!LoadRecord(mid)) break;
+        const int c = compare();
+        if (c == 0) found = mid;
+        else if (c > 0) hi = mid;
+        else lo = mid;
+    }
+    if (found < 0) return {};
+    int first = found;
+    while (first - 1 >= 0 && LoadRecord(first - 1) && compare() == 0) --first;
+    int last = found;
+    while (LoadRecord(last + 1) && compare() == 0) ++last;
+    return {first, last - first + 1};
+}
+
+CTableFile::Run CTableFile::FindTextRun(int field, const CString& key)
+{
+    return FindRun([&] { return CompareText(field, key); });
+}
+
+CTableFile::Run CTableFile::FindIntRun(int field, int key)
+{
+    return FindRun([&] { return CompareInt(field, key); });
+}
+
+CTableFile::Run CTableFile::FindDoubleRun(int field, double key)
+{
+    return FindRun([&] { return CompareDouble(field, key); });
+}
+
+void CTableFile::Query(const char* query)
+{
+    const CString q(query);
+    const int equals = q.Find('=');
+    const int f = equals < 0 ? -1 : FieldIndex(Upper(q.Left(equals)));
+    if (f < 0) {
+        SelectFileOrder();
+        return;
+    }
+    const int at = q.Find('@', equals + 1);
+    const CString value = at < 0 ? q.Mid(equals + 1) : q.Mid(equals + 1, at - equals - 1);
+    const CString second = at < 0 ? CString() : q.Mid(at + 1);
+    const int g = second.IsEmpty() ? -1 : FieldIndex(second);
+
+    OrderBy(f);
+    Run run;
+    switch (m_fields[size_t(f)].type) {
+    case typeText: run = FindTextRun(f, value); break;
+    case typeInt: run = FindIntRun(f, pv::ParseInt(value)); break;
+    default: run = FindDoubleRun(f, pv::ParseDouble(value)); break;
+    }
+    if (run.count == 0) {
+        m_selection.clear();
+        m_selectionCount = 0;
+        m_atEnd = 1;
+        m_position = m_recordCount;
+        return;
+    }
+    std::vector<int> selection(m_selection.begin() + run.first, m_selection.begin() + run.first + run.count);
+    std::vector<int> order;
+    if (g != -1 && g != f && run.count > 1 && ReadIndex(g, order)) {
+        std::vector<bool> member(size_t(m_recordCount), false);
+        for (int r : selection) member[size_t(r)] = true;
+        std::vector<int> ordered;
+        for (size_t i = 0; i < order.size() && ordered.size() < selection.size(); ++i)
+            if (member[size_t(order[i])]) ordered.push_back(order[i]);
+        selection = std::move(ordered);
+    }
+    m_selection = std::move(selection);
+    m_selectionCount = int(m_selection.size());
+    LoadRecord(0);
+}
+
+CString CTableFile::GetValueText(const char* name) const
+{
+    const int f = FieldIndex(name);
+    return f < 0 ? CString() : m_values[size_t(f)].textValue;
+}
