@@ -22,9 +22,6 @@ Point3D Cross(const Point3D& u, const Point3D& v)
 
 }  // namespace
 
-const char* const kRotationOrderNames[6] = {"X->Y->Z", "X->Z->Y", "Y->X->Z",
-                                            "Y->Z->X", "Z->X->Y", "Z->Y->X"};
-
 bool LinePlaneIntersection(const Point3D& n, double d, const Point3D& p1, const Point3D& p2,
                            Point3D& hit)
 {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+const char* const kRotationOrderNames[6] = {"X->Y->Z", "X->Z->Y", "Y->X->Z",
+                                            "Y->Z->X", "Z->X->Y", "Z->Y->X"};
+
 RoomObject& RoomObject::operator=(const RoomObject& o)
 {
     if (this == &o) return *this;

@@ -7,6 +7,8 @@
 #include "platform/cstring.h"
 #include "platform/types.h"
 
+class ObjectCatalogue;
+
 // Layout of one outline vertex in CRoom::m_outline (four doubles per vertex).
 struct OutlineVertex {
     double x = 0.0;
@@ -51,6 +53,9 @@ public:
     CString GetFigurePath(const CString& folder) const;
     CString GetDisplayName(const CString& folder, int language) const;
     bool LoadFootprint(const CString& folder);
+    // The same from a catalogue read once, for many objects.
+    CString GetFigurePath(const ObjectCatalogue& catalogue) const;
+    bool LoadFootprint(const ObjectCatalogue& catalogue);
     void ClearFootprint() { footprint.clear(); }
 
     CString name;  // for an imported object the path of its 3DS file

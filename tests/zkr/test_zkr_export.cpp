@@ -78,15 +78,17 @@ TEST_P(ZkrExportRefusal, KeepsThePreviousFile)
     const Refusal r = GetParam();
     TempDir dir;
     const std::string file = r.missingFolder ? dir.File("no/such/out.dxf") : dir.File("out.dxf");
-    if (!r.missingFolder)
+    if (!r.missingFolder) {
         WriteAll(file, "previous");
+    }
     CDXF_EXPORT record = Record();
     record.m_inserts[1].block = r.block;
     record.m_inserts[1].point.x = r.x;
     CZKR engine;
     EXPECT_EQ(engine.Exportar(file.c_str(), record), r.expected);
-    if (!r.missingFolder)
+    if (!r.missingFolder) {
         EXPECT_EQ(ReadAll(file), "previous");
+    }
     EXPECT_FALSE(std::filesystem::exists(file + ".part"));
 }
 

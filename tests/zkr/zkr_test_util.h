@@ -1,4 +1,4 @@
-// Temporary folders and the Python reader used by the engine's tests.
+// Temporary folders, files and outside programs for tests.
 #pragma once
 
 #include <cstdio>
@@ -22,10 +22,9 @@ private:
     std::string m_path;
 };
 
-// Runs /usr/bin/python3 on a script of this folder; stdout in out, true on exit 0.
-inline bool RunPython(const std::string& script, const std::string& args, std::string& out)
+// Runs a shell command; its stdout in out, true on exit status 0.
+inline bool RunCommand(const std::string& command, std::string& out)
 {
-    const std::string command = "/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/tests/zkr/" + script + " " + args;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return false;
@@ -35,6 +34,12 @@ inline bool RunPython(const std::string& script, const std::string& args, std::s
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
         out.append(buffer, n);
     return pclose(pipe) == 0;
+}
+
+// Runs /usr/bin/python3 on a script of this folder.
+inline bool RunPython(const std::string& script, const std::string& args, std::string& out)
+{
+    return RunCommand("/usr/bin/python3 " + std::string(PV_SOURCE_DIR) + "/tests/zkr/" + script + " " + args, out);
 }
 
 inline std::string ReadAll(const std::string& path)
