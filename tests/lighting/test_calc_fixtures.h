@@ -149,7 +149,12 @@ public:
         if (++rangeCalls == stopAtRoomRange)
             state = runStopRequested;
     }
-    void SetRoomProgress(int position) override { roomPosition = position; }
+    void SetRoomProgress(int position) override
+    {
+        roomPosition = position;
+        if (stopWithinRoom && position > 0 && position < roomRange)
+            state = runStopRequested;
+    }
     void SetTotalProgress(int position) override { totalPosition = position; }
     void StepTotalProgress() override { ++totalPosition; }
     void UpdateRunButton() override { ++runButtonUpdates; }
@@ -175,6 +180,7 @@ public:
     int runButtonUpdates = 0;
     int rangeCalls = 0;
     int stopAtRoomRange = 0;  // request a stop when the room bar's range is set for the n-th time
+    bool stopWithinRoom = false;  // request a stop once the room bar stands between its ends
 };
 
 // Records what the inverse search shows and the models it finishes.
