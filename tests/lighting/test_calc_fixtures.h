@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -74,8 +75,11 @@ inline MeshTriangle Triangle(const Point3D& a, const Point3D& b, const Point3D& 
     t.vertex[0] = a;
     t.vertex[1] = b;
     t.vertex[2] = c;
+    // The unit normal, as the room gives its loaded meshes.
     const Point3D u = b - a, v = c - a;
-    t.normal = Point3D(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
+    const Point3D n(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
+    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    t.normal = n.Scale(1 / length, 1 / length, 1 / length);
     return t;
 }
 
