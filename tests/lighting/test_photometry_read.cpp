@@ -390,6 +390,11 @@ TEST(Normalize, InconsistentDataClearsTheObject)
         {"C angles descending", [](CPhotometry& p) { p.m_cAngles = {0, -90}; }},
         {"gamma step 0", [](CPhotometry& p) { p.m_gammaStep = 0; }},
         {"first gamma off the step", [](CPhotometry& p) { p.m_firstGamma = 2.5; }},
+        {"planes not evenly spaced", [](CPhotometry& p) {
+             p.m_planeCount = 3;
+             p.m_cAngles = {0, 10, 350};
+             p.m_intensity.assign(3 * 37, 1.0);
+         }},
         {"more planes than a turn", [](CPhotometry& p) {
              p.m_planeCount = 3;
              p.m_cAngles = {0, 170, 340};

@@ -1,0 +1,43 @@
+#include "platform/glwidget.h"
+
+#include <QVBoxLayout>
+
+namespace pv {
+
+QSurfaceFormat GLSurfaceFormat()
+{
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setDepthBufferSize(24);
+    // No alpha buffer: a scene cleared with alpha 0 still shows opaque.
+    format.setAlphaBufferSize(0);
+    return format;
+}
+
+GLWidget::GLWidget(QWidget* parent) : QOpenGLWidget(parent)
+{
+    setFormat(GLSurfaceFormat());
+}
+
+void GLWidget::paintGL()
+{
+    if (m_paint)
+        m_paint();
+}
+
+GLWidget* CreateGLChild(QWidget* host)
+{
+    auto* widget = new GLWidget(host);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(widget);
+    return widget;
+}
+
+}  // namespace pv

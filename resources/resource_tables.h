@@ -1,0 +1,12 @@
+// The parts of the program's resources, each registered by its own table file.
+#pragma once
+
+#include "platform/dlgtemplate.h"
+
+namespace pv {
+
+void RegisterShellDialogs();
+void RegisterShellPictures();
+void RegisterShellMenus();
+
+}  // namespace pv

@@ -1,0 +1,14 @@
+#include "resources/resources.h"
+
+#include "resources/resource_tables.h"
+
+namespace pv {
+
+void RegisterProgramResources()
+{
+    RegisterShellDialogs();
+    RegisterShellPictures();
+    RegisterShellMenus();
+}
+
+}  // namespace pv

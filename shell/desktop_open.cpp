@@ -1,0 +1,32 @@
+#include "shell/desktop_open.h"
+
+#include "platform/file.h"
+
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
+
+namespace {
+
+std::function<void(const std::string&)>& Opener()
+{
+    static std::function<void(const std::string&)> opener;
+    return opener;
+}
+
+}  // namespace
+
+void OpenWithDesktop(const CString& path)
+{
+    std::string resolved = pv::ResolvePath(path);
+    if (Opener()) {
+        Opener()(resolved);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(resolved)));
+}
+
+void SetDesktopOpenerForTests(std::function<void(const std::string&)> opener)
+{
+    Opener() = std::move(opener);
+}

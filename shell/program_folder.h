@@ -1,0 +1,15 @@
+// Where the program's data lives, worked out from the executable's path.
+#pragma once
+
+#include "platform/cstring.h"
+
+// The folder of an executable path: up to its last separator ("\" or "/").
+CString ExecutableFolderOf(const CString& exePath);
+// The part before "\release\" (which wins), else before "\debug\", else the executable's
+// folder. The tokens are found without regard to case and with either separator; the
+// result keeps the path's own letters, so that it names the folder on a case-sensitive
+// file system.
+CString ProgramFolderOf(const CString& exePath);
+// The program folder of the running program, by the rule above (a folder set for tests
+// stands in for the executable's own).
+CString RunningProgramFolder();
