@@ -4,11 +4,15 @@
 #include <cstring>
 #include <numeric>
 
+#include "model/byte_stream.h"
+
 namespace {
 
-void Put32(std::string& out, int32_t v)
+void Put32(std::string& out, int v)
 {
-    for (int i = 0; i < 4; ++i) out += char(uint32_t(v) >> (8 * i) & 0xFF);
+    ByteWriter w;
+    w.Int(v);
+    out += w.Bytes();
 }
 
 bool TextLess(const CString& a, const CString& b)
