@@ -1,10 +1,10 @@
 #include "lighting/calc_results.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "lighting/result_files.h"
+#include "model/byte_stream.h"
 #include "model/room.h"
 #include "platform/file.h"
 
@@ -21,29 +21,17 @@ bool ReadItems(const CString& path, int64_t count, int size, std::string& bytes)
     return bytes.empty() || file.Read(bytes.data(), UINT(bytes.size())) == bytes.size();
 }
 
-int32_t Int32At(const std::string& b, size_t at)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + size_t(i)]);
-    return int32_t(v);
-}
-
-double DoubleAt(const std::string& b, size_t at)
-{
-    uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = bits << 8 | static_cast<unsigned char>(b[at + size_t(i)]);
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
 }  // namespace
 
 int CCalcResults::ReadResultFile(int index, int kind)
 {
     std::string counts;
     if (!ReadItems(m_folder + "\\puntos.dat", 3, 4, counts)) return 0;
-    const int n = Int32At(counts, 0), m = Int32At(counts, 4), k = Int32At(counts, 8);
+    ByteReader header(counts);
+    int n = 0, m = 0, k = 0;
+    header.Int(n);
+    header.Int(m);
+    header.Int(k);
 
     CString name;
     if (kind == kindGrid && index == 0) {
@@ -69,11 +57,13 @@ int CCalcResults::ReadResultFile(int index, int kind)
 
     std::vector<double> values(size_t(count), 0.0);
     std::vector<BYTE> flags(size_t(count), 0);
+    ByteReader valueReader(valueBytes);
     size_t item = 0;
     for (int c = 0; c < m_columns; ++c) {
         for (int i = 0; i < m_rows; ++i, ++item) {
             const size_t at = size_t(c) * size_t(m_rows) + size_t(m_rows - 1 - i);
-            const double v = DoubleAt(valueBytes, item * 8);
+            double v = 0.0;
+            valueReader.Double(v);
             values[at] = v >= 0.0 ? v : 0.0;
             flags[at] = BYTE(flagBytes[item]);
         }

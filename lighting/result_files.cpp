@@ -1,7 +1,6 @@
 #include "lighting/result_files.h"
 
-#include <cstring>
-
+#include "model/byte_stream.h"
 #include "platform/file.h"
 
 CString ResultFolderName(const CString& name)
@@ -32,21 +31,11 @@ CString RouteResultFileName(int index)
 
 namespace {
 
-void PutInt32(std::string& out, int32_t v)
-{
-    for (int i = 0; i < 4; ++i) out += char(uint32_t(v) >> (8 * i) & 0xFF);
-}
-
 std::string Doubles(const std::vector<double>& values)
 {
-    std::string out;
-    out.reserve(values.size() * 8);
-    for (double v : values) {
-        uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        for (int i = 0; i < 8; ++i) out += char(bits >> (8 * i) & 0xFF);
-    }
-    return out;
+    ByteWriter out;
+    for (double v : values) out.Double(v);
+    return out.Bytes();
 }
 
 std::string Bytes(const std::vector<BYTE>& flags) { return std::string(flags.begin(), flags.end()); }
@@ -74,11 +63,11 @@ bool RoomResultFiles::Write(const CString& folder,
     if (!pv::CreateDirectories(folder)) return false;
 
     const CString base = folder + "\\";
-    std::string counts;
-    PutInt32(counts, gridPoints);
-    PutInt32(counts, routePoints);
-    PutInt32(counts, int32_t(controlValues.size()));
-    bool ok = WriteFile(base + "puntos.dat", counts);
+    ByteWriter counts;
+    counts.Int(gridPoints);
+    counts.Int(routePoints);
+    counts.Int(int(controlValues.size()));
+    bool ok = WriteFile(base + "puntos.dat", counts.Bytes());
     ok = writeRoomRecord(base + "pro.dat") && ok;
     ok = WriteFile(base + "recinto.dat", Doubles(gridValues)) && ok;
     for (size_t r = 0; r < routeValues.size(); ++r)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/byte_stream.h"
+
 namespace {
 
 constexpr int kDescriptorSize = 27;
@@ -11,15 +13,8 @@ constexpr int64_t kHeaderSize = 7;  // magic and field count
 
 int32_t Int32At(const unsigned char* p)
 {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
-
-double DoubleAt(const unsigned char* p)
-{
-    uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = bits << 8 | p[i];
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
+    int v = 0;
+    ByteReader(p, 4).Int(v);
     return v;
 }
 
@@ -164,7 +159,7 @@ int CTableFile::LoadRecord(int position)
         } else if (def.type == typeInt) {
             value.intValue = Int32At(p);
         } else {
-            value.realValue = DoubleAt(p);
+            ByteReader(p, 8).Double(value.realValue);
         }
         p += def.size;
     }

@@ -1,5 +1,6 @@
-// The inverse search over one family of four models on a 20 x 10 m room with
-// two routes, four control points, two panels and three objects.
+// The inverse search over the installation's family of four recessed downlights
+// on a 20 x 10 m room with two routes, four control points, two panels and
+// three objects.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -25,23 +26,18 @@ InverseSearchJob FamilyJob(InverseCalcHost& host, bool faithful)
     room.m_objectMeshes.push_back(Cylinder(16, 3, 0.5, 1.2, 75));
     room.m_objectMeshes.push_back(BoxMesh(9, 11, 7, 8, 0, 1.5));
 
-    const struct {
-        const char* file;
-        double flux;
-    } family[4] = {{"wiki-batwing.ldt", 150},
-                   {"wiki-batwing.ldt", 250},
-                   {"4058075580657_FL_MAX_LUM_900W_757_ASYM_50X110_WAL.ldt", 200},
-                   {"4058075580657_FL_MAX_LUM_900W_757_ASYM_50X110_WAL.ldt", 400}};
+    // The installation's recessed downlights: four models, catalogue photometry.
+    CTableFile catalogue;
+    catalogue.Open(PV_PROGRAM_DIR "/Tessaro/Luminarias.vqd");
     InverseSearchJob job;
-    for (const auto& m : family) {
-        LuminaireModel model = IsotropicModel("M", m.flux, 200, 120);
-        model.POLAR = CString(PV_SHARED_DIR "/fixtures/photometry/") + m.file;
-        job.models.push_back(model);
-    }
+    job.models = FamilyModels(catalogue, "Downlight empotrable", "Si", "No");
     job.room = room;
     job.working = PrepareWorkingRoom(room);
+    // A program folder of the benchmark's own that shares the installation's catalogue.
     const std::string base = std::string(PV_BINARY_DIR) + "/bench_inverse";
     std::filesystem::create_directories(base);
+    if (!std::filesystem::exists(base + "/Tessaro"))
+        std::filesystem::create_directory_symlink(PV_PROGRAM_DIR "/Tessaro", base + "/Tessaro");
     job.baseFolder = base.c_str();
     job.projectName = "Obra";
     job.mountingHeight = 2.5;
@@ -53,16 +49,18 @@ InverseSearchJob FamilyJob(InverseCalcHost& host, bool faithful)
 
 void BM_InverseFamily(benchmark::State& state)
 {
-    size_t luminaires = 0;
+    size_t luminaires = 0, models = 0;
     for (auto _ : state) {
         RecordingInverseHost host;
         InverseSearchJob job = FamilyJob(host, state.range(0) == 1);
         RunInverseSearch(job);
+        models = host.results.size();
         luminaires = 0;
         for (const InverseModelResult& r : host.results)
             luminaires += r.layout.size();
     }
     state.counters["luminaires"] = double(luminaires);
+    state.counters["models"] = double(models);
 }
 
 }  // namespace

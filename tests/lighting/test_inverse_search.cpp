@@ -2,11 +2,13 @@
 // growing, what it reports, the files it leaves, and fast against faithful.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "lighting/inverse_search.h"
 #include "lighting/result_files.h"
@@ -120,6 +122,20 @@ TEST_P(InverseSearch, MaintenanceFactorAppliesToTheStatistics)
     const CalcSetStats& floor = host.results[0].stats.sets[0];
     EXPECT_NEAR(floor.maximum, floor.minimum, 1e-12);  // the four points are alike
     EXPECT_NEAR(floor.mean, floor.minimum, 1e-12);
+}
+
+// A room model is searched as it is, but at its full flux.
+TEST_P(InverseSearch, FluxPercentageOfARoomModelPlaysNoPart)
+{
+    const double step1 = LawSum(1000, {{2, 2, 3}}, {1, 1, 0});
+    LuminaireModel halved = IsotropicModel("ISO", 1000);
+    halved.fluxPercentage = 50;
+    RecordingInverseHost host;
+    InverseSearchJob job = Job(SmallRoom(step1 * 0.999), {halved}, host, GetParam(), Base("percentage"));
+    RunInverseSearch(job);
+    ASSERT_EQ(host.results.size(), 1u);
+    EXPECT_EQ(host.results[0].layout.size(), 1u);
+    EXPECT_EQ(host.results[0].model.fluxPercentage, 50);
 }
 
 // Points that no luminaire reaches do not hold the search back.
@@ -257,6 +273,43 @@ TEST_P(InverseSearch, StatisticsDoNotDependOnTheFiles)
     EXPECT_EQ(written.results[0].stats.sets[1].minimum, unwritten.results[0].stats.sets[1].minimum);
 }
 
+// An objective out of reach: the search grows until it is stopped, and its
+// files then hold one whole step, the values of the layout stored with them.
+TEST_P(InverseSearch, StoppedSearchLeavesAWholeStep)
+{
+    CRoom room = SmallRoom(1e9);
+    room.m_gridPoints = 5;
+    room.m_maintenance = 0.5;
+    const std::string base = Base("endless");
+    RecordingInverseHost host;
+    InverseSearchJob job = Job(room, {IsotropicModel("ISO", 1000)}, host, GetParam(), base);
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        host.state = runStopRequested;
+    });
+    RunInverseSearch(job);
+    stopper.join();
+    EXPECT_TRUE(host.results.empty());
+    EXPECT_EQ(host.status.back(), CString("<280>"));
+
+    const std::string folder = pv::ResolvePath(RoomResultFolder(base.c_str(), "TCalculos", "Obra", "Sala"));
+    CRoom stored;
+    ASSERT_EQ(stored.ReadRecord((folder + "/pro.dat").c_str()), 0);
+    std::vector<Point3D> lums;
+    for (const LuminairePlacement& p : stored.m_placements)
+        lums.push_back(p.position);
+    ASSERT_GT(lums.size(), 1u);
+    const std::vector<char> bytes = FileBytes(folder + "/recinto.dat");
+    ASSERT_EQ(bytes.size(), 25 * sizeof(double));
+    std::vector<double> values(25);
+    std::memcpy(values.data(), bytes.data(), bytes.size());
+    for (int j = 0; j < 5; ++j)
+        for (int k = 0; k < 5; ++k)
+            EXPECT_NEAR(values[size_t(j * 5 + k)], 0.5 * LawSum(1000, lums, {0.4 + 0.8 * j, 0.4 + 0.8 * k, 0}),
+                        1e-12)
+                << j << "," << k;
+}
+
 INSTANTIATE_TEST_SUITE_P(FaithfulAndFast, InverseSearch, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "faithful" : "fast"; });
 
@@ -325,6 +378,75 @@ TEST(InverseEquality, FastEqualsFaithfulAtEveryThreadCount)
         for (const char* name : {"recinto.dat", "R00001.dat", "info.dat", "Frecinto.dat", "Finfo.dat", "pro.dat"})
             EXPECT_EQ(FileBytes(fastFiles + "/" + name), FileBytes(files + "/" + name)) << name << ", " << threads;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The installation's catalogue: one family's models as the search takes them.
+TEST(InverseCatalogue, FamilyModelsInModeloOrder)
+{
+    const struct {
+        const char* table;
+        const char* family;
+    } tables[] = {{"Luminarias.vqd", "Downlight empotrable"}, {"Luminarias1.vqd", "Recessed downlight"}};
+    for (const auto& t : tables) {
+        CTableFile catalogue;
+        ASSERT_EQ(catalogue.Open((std::string(PV_PROGRAM_DIR) + "/Tessaro/" + t.table).c_str()), 0) << t.table;
+        const std::vector<LuminaireModel> models = FamilyModels(catalogue, t.family, "<427>", "<428>");
+        ASSERT_EQ(models.size(), 4u) << t.table;
+        const struct {
+            const char* modelo;
+            double flux;
+            int height;
+            const char* combined;
+            const char* maintained;
+        } expected[4] = {{"DL100", 123.6, 60, "<428>", "<428>"},
+                         {"DL100P", 100, 70, "<427>", "<427>"},
+                         {"DL200", 200, 60, "<428>", "<428>"},
+                         {"DL60", 60, 60, "<428>", "<428>"}};
+        for (size_t i = 0; i < 4; ++i) {
+            const LuminaireModel& m = models[i];
+            EXPECT_EQ(m.MODELO, CString(expected[i].modelo)) << t.table << " " << i;
+            EXPECT_EQ(m.FLUJO, expected[i].flux) << m.MODELO;
+            EXPECT_EQ(m.COMBINADA, CString(expected[i].combined)) << m.MODELO;
+            EXPECT_EQ(m.PERMANENTE, CString(expected[i].maintained)) << m.MODELO;
+            EXPECT_EQ(m.FAMILIA, CString(t.family)) << m.MODELO;
+            EXPECT_EQ(m.fluxPercentage, 100);
+            EXPECT_EQ(m.photometrySource, 0);
+            EXPECT_EQ(m.POLAR, CString("DL.lum"));
+            EXPECT_EQ(m.DIMX, 160);
+            EXPECT_EQ(m.DIMY, 0);
+            EXPECT_EQ(m.DIMZ, expected[i].height);
+        }
+    }
+}
+
+// The family searched with the catalogue's own photometry files: a block per
+// model in MODELO order, the weaker models needing more luminaires.
+TEST(InverseCatalogue, SearchOverAFamily)
+{
+    CTableFile catalogue;
+    ASSERT_EQ(catalogue.Open(PV_PROGRAM_DIR "/Tessaro/Luminarias.vqd"), 0);
+    CRoom room = MakeRoom({{0, 0}, {0, 10}, {20, 10}, {20, 0}, {0, 0}});
+    room.m_name = "Nave";
+    room.m_targetRoom = 1.0;
+    // A program folder of the test's own that shares the installation's catalogue.
+    const std::string base = FreshFolder("inverse_catalogue");
+    std::filesystem::create_directory_symlink(PV_PROGRAM_DIR "/Tessaro", base + "/Tessaro");
+    RecordingInverseHost host;
+    InverseSearchJob job = Job(room, FamilyModels(catalogue, "Downlight empotrable", "<427>", "<428>"), host, false, base);
+    RunInverseSearch(job);
+    ASSERT_EQ(host.results.size(), 4u);
+    EXPECT_EQ(host.status.back(), CString("<281>"));
+    const size_t dl100 = host.results[0].layout.size(), dl200 = host.results[2].layout.size(),
+                 dl60 = host.results[3].layout.size();
+    EXPECT_GT(dl60, dl100);
+    EXPECT_GE(dl100, dl200);
+    EXPECT_GT(dl60, dl200);
+    for (const InverseModelResult& r : host.results)
+        EXPECT_GE(r.stats.sets[0].minimum, 1.0) << r.model.MODELO;
 }
 
 }  // namespace
