@@ -33,8 +33,8 @@ constexpr UINT TPM_RETURNCMD = 0x0100;
 struct MenuItemDef {
     UINT id = 0;
     const char* text = nullptr;
-    std::vector<MenuItemDef> popup = {};
     UINT flags = 0;
+    std::vector<MenuItemDef> popup = {};
 };
 
 struct MenuTemplate {

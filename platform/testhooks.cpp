@@ -27,6 +27,7 @@ std::deque<int> g_boxReplies;
 std::vector<pv::test::ShownBox> g_boxes;
 std::deque<CString> g_fileReplies;
 std::deque<std::pair<bool, COLORREF>> g_colorReplies;
+std::deque<bool> g_printReplies;
 std::vector<CString> g_unansweredDialogs;
 std::deque<UINT> g_popupPicks;
 std::vector<pv::test::ShownPopup> g_popups;
@@ -127,6 +128,19 @@ bool TakeColorDialogReply(bool& ok, COLORREF& color)
     return true;
 }
 
+void QueuePrintDialogReply(bool accept) { g_printReplies.push_back(accept); }
+
+bool TakePrintDialogReply(bool& accept)
+{
+    if (g_printReplies.empty()) {
+        g_unansweredDialogs.push_back("print");
+        return false;
+    }
+    accept = g_printReplies.front();
+    g_printReplies.pop_front();
+    return true;
+}
+
 const std::vector<CString>& UnansweredDialogs() { return g_unansweredDialogs; }
 
 void QueuePopupMenuPick(UINT id) { g_popupPicks.push_back(id); }
@@ -168,6 +182,7 @@ void ClearDialogLog()
     g_scripts.clear();
     g_fileReplies.clear();
     g_colorReplies.clear();
+    g_printReplies.clear();
     g_popupPicks.clear();
     g_popups.clear();
 }

@@ -41,6 +41,9 @@ bool TakeFileDialogReply(CString& path);   // FALSE when none is queued
 void QueueColorDialogReply(COLORREF color);
 void QueueColorDialogCancel();
 bool TakeColorDialogReply(bool& ok, COLORREF& color);
+// The next print or printer-setup dialog is accepted (true) or cancelled.
+void QueuePrintDialogReply(bool accept);
+bool TakePrintDialogReply(bool& accept);   // FALSE when none is queued
 // Titles of common dialogs that came without a queued reply.
 const std::vector<CString>& UnansweredDialogs();
 

@@ -1,12 +1,22 @@
-// The application the window tests share, with the title message boxes show.
+// The application object the platform tests share, made on first use, with the title
+// message boxes show.
 #pragma once
 
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
-#include "test_dc_support.h"
+
+#include <QApplication>
+
+#include <clocale>
 
 inline void EnsureTestApp()
 {
-    EnsureQtApp();
+    static int argc = 1;
+    static char name[] = "platform_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        new QApplication(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+    }
     pv::SetApplicationTitle("Test App");
 }
