@@ -1,5 +1,5 @@
 // Dialog templates of the application shell: the form, the About box, the start-up
-// dialogs.
+// dialogs and the project properties.
 #include "resources/resource_tables.h"
 
 namespace {
@@ -49,13 +49,42 @@ const DlgTemplate kListChoice166{
         {K::PushButton, IDCANCEL, "Cancel", 129, 69, 50, 14, WS_TABSTOP, true, true},
     }};
 
+const DWORD kLine = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+
+const DlgTemplate kProjectProps133{
+    133, 351, 195, "Propiedades del proyecto.", "MS Sans Serif", 8, true, true, 0,
+    {
+        {K::LText, 1001, "Nombre:", 7, 10, 64, 8, 0},
+        {K::Edit, 1006, "", 74, 7, 270, 14, kLine},
+        {K::LText, 1002, "Descripci\xf3n:", 7, 28, 64, 8, 0},
+        {K::Edit, 1007, "", 74, 25, 265, 38,
+         ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
+        {K::LText, 1018, "Fecha:", 7, 72, 64, 8, 0},
+        {K::Custom, 1017, "", 74, 69, 90, 14, WS_TABSTOP},
+        {K::LText, 1004, "Proyectista:", 7, 90, 64, 8, 0},
+        {K::Edit, 1009, "", 74, 87, 270, 14, kLine},
+        {K::LText, 1005, "Empresa:", 7, 108, 64, 8, 0},
+        {K::Edit, 1010, "", 74, 105, 270, 14, kLine},
+        {K::LText, 1003, "Cliente:", 7, 126, 64, 8, 0},
+        {K::Edit, 1008, "", 74, 123, 270, 14, kLine},
+        {K::LText, 1011, "Direcci\xf3n:", 7, 144, 64, 8, 0},
+        {K::Edit, 1012, "", 74, 141, 270, 14, kLine},
+        {K::LText, 1013, "Tel\xe9" "fono/fax:", 7, 162, 64, 8, 0},
+        {K::Edit, 1014, "", 74, 159, 120, 14, kLine},
+        {K::LText, 1015, "e-mail:", 202, 162, 30, 8, 0},
+        {K::Edit, 1016, "", 234, 159, 110, 14, kLine},
+        {K::DefPushButton, IDOK, "", 234, 176, 52, 17, BS_ICON | WS_TABSTOP, false, false, 179},
+        {K::PushButton, IDCANCEL, "", 292, 176, 52, 17, BS_ICON | WS_TABSTOP, false, false, 176},
+    }};
+
 }  // namespace
 
 namespace pv {
 
 void RegisterShellDialogs()
 {
-    for (const DlgTemplate* t : {&kForm101, &kAbout100, &kSplash161, &kStartChoice163, &kListChoice166})
+    for (const DlgTemplate* t : {&kForm101, &kAbout100, &kSplash161, &kStartChoice163, &kListChoice166,
+                                 &kProjectProps133})
         RegisterDialogTemplate(t);
 }
 

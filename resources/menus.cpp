@@ -7,12 +7,12 @@ namespace {
 
 MenuItemDef Item(UINT id, const char* text, UINT flags = 0)
 {
-    return MenuItemDef{.id = id, .text = text, .popup = {}, .flags = flags};
+    return MenuItemDef{.id = id, .text = text, .flags = flags};
 }
 
 MenuItemDef Popup(const char* text, std::vector<MenuItemDef> items)
 {
-    return MenuItemDef{.id = 0, .text = text, .popup = std::move(items), .flags = 0};
+    return MenuItemDef{.id = 0, .text = text, .flags = 0, .popup = std::move(items)};
 }
 
 const MenuItemDef kSeparator{};
