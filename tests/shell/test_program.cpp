@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include "lib/KPWDLL.h"
+#include "platform/controls.h"
+#include "platform/datetime.h"
 #include "platform/file.h"
 #include "platform/toolbar.h"
 #include "shell/desktop_open.h"
@@ -407,6 +409,89 @@ TEST_F(Program, OptionSwitchesToggleTheirChecks)
         EXPECT_EQ(*c.value, 1 - c.start) << c.id;
         EXPECT_EQ((frame->GetMenu()->GetMenuState(c.id, MF_BYCOMMAND) & MF_CHECKED) != 0, c.start == 0) << c.id;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using pv::testing::ProgramTest;
+
+class Properties : public ProgramTest {};
+
+// Reads the date the properties dialog shows.
+CTime ShownDate(CDialog& d)
+{
+    CTime t;
+    dynamic_cast<CDateTimeCtrl*>(d.GetDlgItem(1017))->GetTime(t);
+    return t;
+}
+
+TEST_F(Properties, DateAndDescriptionRules)
+{
+    Start();
+    CTime now = CTime::GetCurrentTime();
+    CString today;
+    today.Format("%02d/%02d/%04d", now.GetDay(), now.GetMonth(), now.GetYear());
+    struct Case {
+        const char* what;
+        const char* stored;
+        const char* description;
+        bool ok;             // press OK (else Cancel)
+        INT_PTR result;
+        const char* shown;   // null: today
+        const char* after;   // null: today
+        int modified;
+    } cases[] = {
+        {"stored date, OK without changes", "05/03/2004", "", true, IDOK, "05/03/2004", "05/03/2004", 1},
+        {"empty date, cancelled", "", "", false, IDCANCEL, nullptr, nullptr, 0},
+        {"impossible date", "31/02/2004", "", false, IDCANCEL, nullptr, nullptr, 0},
+        {"short date", "5/3/2004", "", false, IDCANCEL, nullptr, nullptr, 0},
+        {"three lines", "05/03/2004", "a\r\nb\r\nc", true, IDOK, "05/03/2004", "05/03/2004", 1},
+        {"four lines stay open", "05/03/2004", "a\r\nb\r\nc\r\nd", true, IDCANCEL, "05/03/2004", "05/03/2004", 0},
+    };
+    for (const Case& c : cases) {
+        pv::test::ClearMessageBoxes();
+        view->m_project.m_date = c.stored;
+        view->m_project.m_description = "before";
+        view->m_modified = 0;
+        CString shown;
+        pv::test::OnNextDialog(133, [&](CDialog& d) {
+            CTime t = ShownDate(d);
+            shown.Format("%02d/%02d/%04d", t.GetDay(), t.GetMonth(), t.GetYear());
+            pv::test::TypeText(&d, 1007, c.description);
+            pv::test::PressButton(&d, c.ok ? IDOK : IDCANCEL);
+        });
+        Command(32806);
+        EXPECT_STREQ(shown, c.shown ? CString(c.shown) : today) << c.what;
+        EXPECT_STREQ(view->m_project.m_date, c.after ? CString(c.after) : today) << c.what;
+        EXPECT_EQ(view->m_modified, c.modified) << c.what;
+        if (c.ok && c.result == IDCANCEL) {
+            ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << c.what;
+            EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, "T414");
+        }
+        EXPECT_STREQ(view->m_project.m_description, c.result == IDOK ? CString(c.description) : CString("before"))
+            << c.what;
+    }
+}
+
+TEST_F(Properties, LabelsCaptionAndIconsComeFromTheProgram)
+{
+    Start();
+    CString caption, labels[9];
+    bool icons = false;
+    const int ids[9] = {1001, 1002, 1003, 1004, 1005, 1011, 1013, 1015, 1018};
+    pv::test::OnNextDialog(133, [&](CDialog& d) {
+        d.GetWindowText(caption);
+        for (int i = 0; i < 9; ++i) d.GetDlgItemText(ids[i], labels[i]);
+        icons = static_cast<CButton*>(d.GetDlgItem(IDOK))->GetIcon() != nullptr &&
+                static_cast<CButton*>(d.GetDlgItem(IDCANCEL))->GetIcon() != nullptr;
+    });
+    Command(32820);
+    EXPECT_STREQ(caption, "T3");
+    const char* expected[9] = {"T15", "T7", "T9", "T10", "T11", "T12", "T13", "T14", "T8"};
+    for (int i = 0; i < 9; ++i) EXPECT_STREQ(labels[i], expected[i]) << ids[i];
+    EXPECT_TRUE(icons);
 }
 
 }  // namespace
