@@ -8,7 +8,6 @@
 CPalvendoVXApp::CPalvendoVXApp()
 {
     OnCommandId(57664, [this] { OnAppAbout(); });
-    OnCommandId(57606, [this] { OnFilePrintSetup(); });
 }
 
 BOOL CPalvendoVXApp::InitInstance()
