@@ -26,7 +26,7 @@ bool CImagePicture::Load(const char* path)
 {
     FreePicture();
     QByteArray bytes;
-    if (!pv::ReadPictureFile(path, &bytes)) {
+    if (!pv::ReadWholeFile(path, &bytes)) {
         m_error = KPW_PIC_CANNOT_READ;
         return false;
     }

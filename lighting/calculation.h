@@ -63,7 +63,18 @@ enum class PairOutcome {
     Lit,      // *E holds the contribution
 };
 
-// The light of one luminaire on one point that lies inside the room.
+struct PairGeometry {
+    double d2 = 0.0;      // squared distance from the point to the luminaire
+    double cosine = 0.0;  // of the angle between the point's normal and the luminaire
+};
+
+PairGeometry PairGeometryOf(const Point3D& L, const CalcPoint& point);
+// Whether light from L reaches a point that lies inside the room (Lit), with the geometry.
+PairOutcome TracePair(const Point3D& L, const CalcPoint& point, const SegmentBlocker& blocker, bool transparent,
+                      PairGeometry* geometry);
+// Lux from a luminaire whose light reaches the point.
+double PairContribution(const CalcLuminaire& lum, const CalcPoint& point, const PairGeometry& geometry);
+// TracePair, then for a lit point *E := PairContribution.
 PairOutcome EvaluatePair(const CalcLuminaire& lum, const CalcPoint& point, const SegmentBlocker& blocker,
                          bool transparent, double* E);
 

@@ -71,24 +71,46 @@ bool LoadModelPhotometry(const LuminaireModel& model, const CString& programFold
     return false;
 }
 
-PairOutcome EvaluatePair(const CalcLuminaire& lum, const CalcPoint& point, const SegmentBlocker& blocker,
-                         bool transparent, double* E)
+PairGeometry PairGeometryOf(const Point3D& L, const CalcPoint& point)
 {
-    const Point3D& L = lum.position;
+    const Point3D r = L - point.position;
+    PairGeometry g;
+    g.d2 = Dot3(r.x, r.y, r.z, r.x, r.y, r.z);
+    g.cosine = Dot3(r.x, r.y, r.z, point.normal.x, point.normal.y, point.normal.z) / std::sqrt(g.d2);
+    return g;
+}
+
+PairOutcome TracePair(const Point3D& L, const CalcPoint& point, const SegmentBlocker& blocker, bool transparent,
+                      PairGeometry* geometry)
+{
     const Point3D& P = point.position;
-    const Point3D r = L - P;
-    const double d2 = Dot3(r.x, r.y, r.z, r.x, r.y, r.z);
-    const double cosine = Dot3(r.x, r.y, r.z, point.normal.x, point.normal.y, point.normal.z) / std::sqrt(d2);
-    if (!(cosine > 0))
+    *geometry = PairGeometryOf(L, point);
+    if (!(geometry->cosine > 0))
         return PairOutcome::Skipped;
     if (blocker.Walls(L.x, L.y, P.x, P.y) == 1)
         return PairOutcome::Skipped;
     if (!transparent && (blocker.Panels(L, P) != 0 || blocker.Objects(L, P) != 0))
         return PairOutcome::Blocked;
+    return PairOutcome::Lit;
+}
+
+double PairContribution(const CalcLuminaire& lum, const CalcPoint& point, const PairGeometry& geometry)
+{
+    const Point3D& L = lum.position;
+    const Point3D& P = point.position;
     const double I = lum.photometry->IntensityTowards(L.x, L.y, L.z, P.x, P.y, P.z, lum.angles.x, lum.angles.y,
                                                       lum.angles.z, lum.order);
-    *E = I * cosine * lum.k / d2;
-    return PairOutcome::Lit;
+    return I * geometry.cosine * lum.k / geometry.d2;
+}
+
+PairOutcome EvaluatePair(const CalcLuminaire& lum, const CalcPoint& point, const SegmentBlocker& blocker,
+                         bool transparent, double* E)
+{
+    PairGeometry geometry;
+    const PairOutcome outcome = TracePair(lum.position, point, blocker, transparent, &geometry);
+    if (outcome == PairOutcome::Lit)
+        *E = PairContribution(lum, point, geometry);
+    return outcome;
 }
 
 std::vector<int> MarkParticipation(const CRoom& room)

@@ -16,6 +16,8 @@ constexpr double kPhotometryMinCStep = 0.5;
 constexpr int kPhotometryMaxPlanes = 720;
 constexpr int kPhotometryMaxGammaCount = 1801;
 constexpr double kPhotometryAngleTolerance = 1e-6;
+// Plane angles written with two decimals may stray this far from an even step.
+constexpr double kPhotometryEvenTolerance = 0.01;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= kPhotometryAngleTolerance; }
 
@@ -388,8 +390,12 @@ bool Normalizable(const CPhotometry& ph)
     if (!(ph.m_gammaStep >= kPhotometryMinGammaStep && ph.m_gammaStep <= 180.0)) return false;
     if (!(ph.m_firstGamma >= 0.0 && ph.m_lastGamma <= 180.0 + kPhotometryAngleTolerance)) return false;
     if (!Near(ph.m_cAngles[0], 0.0)) return false;
+    if (m == 1) return true;
+    // Plane p must stand at p x C step: the intensity finds its planes that way.
+    const double step = ph.m_cAngles[1] - ph.m_cAngles[0];
+    if (!(step >= kPhotometryMinCStep)) return false;
     for (int p = 1; p < m; ++p)
-        if (!(ph.m_cAngles[size_t(p)] - ph.m_cAngles[size_t(p) - 1] >= kPhotometryMinCStep)) return false;
+        if (!(std::fabs(ph.m_cAngles[size_t(p)] - p * step) <= kPhotometryEvenTolerance)) return false;
     return ph.m_cAngles.back() < 360.0 - kPhotometryAngleTolerance;
 }
 

@@ -87,7 +87,8 @@ int CTableFile::Open(const char* path)
     const int32_t records = Int32At(count);
     const int64_t fixed = kHeaderSize + int64_t(n) * kDescriptorSize + 4;
     const int64_t perRecord = recordLength + 4 * int64_t(n);  // the record and its index entries
-    if (records < 0 || (records > 0 && perRecord > (length - fixed) / records)) return Fail(openInconsistent);
+    if (records < 0 || (records > 0 && (perRecord == 0 || perRecord > (length - fixed) / records)))
+        return Fail(openInconsistent);
 
     m_fieldCount = n;
     m_recordCount = records;

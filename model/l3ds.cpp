@@ -11,6 +11,7 @@
 #include <lib3ds/material.h>
 #include <lib3ds/mesh.h>
 
+#include "model/l3ds_writer.h"
 #include "platform/file.h"
 
 namespace {
@@ -270,46 +271,12 @@ bool Parse(Span file, Parsed& out)
 // Rebuilds the checked content as a minimal file for the decoder. Names become
 // "M00000", "O00000", ... so that their sorted order is the file order and
 // duplicates cannot be confused; a face group names its material that way.
-class Builder {
-public:
-    std::vector<uint8_t> bytes;
-
-    size_t Open(uint16_t id)
-    {
-        const size_t at = bytes.size();
-        PutWord(id);
-        PutDword(0);
-        return at;
-    }
-    void Close(size_t at)
-    {
-        const uint32_t length = uint32_t(bytes.size() - at);
-        for (int i = 0; i < 4; ++i)
-            bytes[at + 2 + i] = uint8_t(length >> (8 * i));
-    }
-    void PutWord(uint16_t w)
-    {
-        bytes.push_back(uint8_t(w));
-        bytes.push_back(uint8_t(w >> 8));
-    }
-    void PutDword(uint32_t d)
-    {
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back(uint8_t(d >> (8 * i)));
-    }
-    void PutFloat(float f)
-    {
-        uint32_t bits;
-        std::memcpy(&bits, &f, sizeof bits);
-        PutDword(bits);
-    }
-    void PutName(char prefix, size_t index)
-    {
-        char name[32];
-        std::snprintf(name, sizeof name, "%c%05zu", prefix, index);
-        bytes.insert(bytes.end(), name, name + std::strlen(name) + 1);
-    }
-};
+std::string RebuiltName(char prefix, size_t index)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "%c%05zu", prefix, index);
+    return name;
+}
 
 std::vector<uint8_t> Rebuild(const Parsed& p)
 {
@@ -317,18 +284,18 @@ std::vector<uint8_t> Rebuild(const Parsed& p)
     for (size_t i = p.materials.size(); i-- > 0;)
         materialByName[p.materials[i].name] = i;  // the first of equal names wins
 
-    Builder b;
+    L3DSChunkWriter b;
     const size_t main = b.Open(kMain);
     const size_t editor = b.Open(kEditor);
     for (size_t i = 0; i < p.materials.size(); ++i) {
         const size_t m = b.Open(kMaterial);
         const size_t name = b.Open(kMaterialName);
-        b.PutName('M', i);
+        b.Name(RebuiltName('M', i));
         b.Close(name);
         const size_t diffuse = b.Open(kDiffuse);
         const size_t colour = b.Open(kColorFloat);
         for (float v : p.materials[i].diffuse)
-            b.PutFloat(v);
+            b.Float(v);
         b.Close(colour);
         b.Close(diffuse);
         b.Close(m);
@@ -336,29 +303,29 @@ std::vector<uint8_t> Rebuild(const Parsed& p)
     for (size_t i = 0; i < p.meshes.size(); ++i) {
         const RawMesh& mesh = p.meshes[i];
         const size_t object = b.Open(kObject);
-        b.PutName('O', i);
+        b.Name(RebuiltName('O', i));
         const size_t tri = b.Open(kTriMesh);
         const size_t points = b.Open(kPoints);
-        b.PutWord(uint16_t(mesh.points.size() / 3));
+        b.Word(uint16_t(mesh.points.size() / 3));
         for (float v : mesh.points)
-            b.PutFloat(v);
+            b.Float(v);
         b.Close(points);
         const size_t faces = b.Open(kFaces);
-        b.PutWord(uint16_t(mesh.faces.size()));
+        b.Word(uint16_t(mesh.faces.size()));
         for (const RawFace& f : mesh.faces) {
             for (uint16_t v : f.v)
-                b.PutWord(v);
-            b.PutWord(0);
+                b.Word(v);
+            b.Word(0);
         }
         for (const auto& [name, list] : mesh.groups) {
             const auto found = materialByName.find(name);
             if (found == materialByName.end())
                 continue;
             const size_t group = b.Open(kFaceMaterial);
-            b.PutName('M', found->second);
-            b.PutWord(uint16_t(list.size()));
+            b.Name(RebuiltName('M', found->second));
+            b.Word(uint16_t(list.size()));
             for (uint16_t f : list)
-                b.PutWord(f);
+                b.Word(f);
             b.Close(group);
         }
         b.Close(faces);

@@ -831,51 +831,12 @@ BOOL CDC::DrawImage(int x, int y, int width, int height, const QImage& image)
     return TRUE;
 }
 
-namespace {
-
-// A DIB's pixels as a top-down image; null for a layout not handled.
-QImage DecodeDib(const void* bits, const BITMAPINFO* info)
-{
-    const BITMAPINFOHEADER& h = info->bmiHeader;
-    int w = h.biWidth, height = std::abs(h.biHeight), bpp = h.biBitCount;
-    if (w <= 0 || height == 0 || h.biCompression != BI_RGB
-        || (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32))
-        return QImage();
-    int stride = ((w * bpp + 31) / 32) * 4;
-    int colours = bpp <= 8 ? (h.biClrUsed ? int(h.biClrUsed) : 1 << bpp) : 0;
-    QImage image(w, height, QImage::Format_RGB32);
-    const auto* data = static_cast<const unsigned char*>(bits);
-    for (int row = 0; row < height; ++row) {
-        const unsigned char* src = data + size_t(h.biHeight > 0 ? height - 1 - row : row) * size_t(stride);
-        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(row));
-        for (int x = 0; x < w; ++x) {
-            if (bpp == 24) {
-                out[x] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
-            } else if (bpp == 32) {
-                out[x] = qRgb(src[4 * x + 2], src[4 * x + 1], src[4 * x]);
-            } else {
-                int bit = x * bpp;
-                int index = (src[bit / 8] >> (8 - bpp - bit % 8)) & ((1 << bpp) - 1);
-                if (index < colours) {
-                    const RGBQUAD& q = info->bmiColors[index];
-                    out[x] = qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue);
-                } else {
-                    out[x] = qRgb(0, 0, 0);
-                }
-            }
-        }
-    }
-    return image;
-}
-
-}  // namespace
-
 int CDC::StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth, int srcHeight,
                        const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
 {
     if (!bits || !info || usage != DIB_RGB_COLORS || rop != SRCCOPY || !m_painter.isActive())
         return 0;
-    QImage image = DecodeDib(bits, info);
+    QImage image = pv::DibToImage(info->bmiHeader, info->bmiColors, pv::DibColourCount(info->bmiHeader), bits);
     if (image.isNull())
         return 0;
     // In a bottom-up picture the source y counts from the bottom row.

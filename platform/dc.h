@@ -55,37 +55,6 @@ constexpr UINT DT_NOPREFIX = 0x0800;
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
-// Device-independent bitmaps (rows bottom-up when biHeight > 0, padded to 4 bytes).
-constexpr UINT DIB_RGB_COLORS = 0;
-constexpr DWORD BI_RGB = 0;
-
-struct BITMAPINFOHEADER {
-    DWORD biSize = 40;
-    LONG biWidth = 0;
-    LONG biHeight = 0;
-    WORD biPlanes = 1;
-    WORD biBitCount = 0;
-    DWORD biCompression = BI_RGB;
-    DWORD biSizeImage = 0;
-    LONG biXPelsPerMeter = 0;
-    LONG biYPelsPerMeter = 0;
-    DWORD biClrUsed = 0;
-    DWORD biClrImportant = 0;
-};
-
-struct RGBQUAD {
-    BYTE rgbBlue = 0;
-    BYTE rgbGreen = 0;
-    BYTE rgbRed = 0;
-    BYTE rgbReserved = 0;
-};
-
-// The colour table follows the header; callers allocate room for all its entries.
-struct BITMAPINFO {
-    BITMAPINFOHEADER bmiHeader;
-    RGBQUAD bmiColors[1];
-};
-
 class CDC {
 public:
     CDC();
@@ -108,6 +77,8 @@ public:
     // The window whose surface this DC draws on (set by the window layer).
     void SetWindowWidget(QWidget* widget) { m_window = widget; }
     QWidget* GetWindowWidget() const { return m_window; }
+    // The bitmap selected into a memory DC, or null.
+    CBitmap* GetCurrentBitmap() const { return m_memory ? m_bitmap : nullptr; }
     // The image drawn on, or null (a printer).
     QImage* TargetImage() const { return m_image; }
     bool IsPrinting() const { return m_page && !m_image; }

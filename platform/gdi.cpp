@@ -10,6 +10,16 @@
 #include <mutex>
 
 #include "platform/dc.h"
+#include "platform/picture.h"
+
+namespace {
+
+int DibStride(int width, int bits)
+{
+    return ((width * bits + 31) / 32) * 4;
+}
+
+}  // namespace
 
 int MulDiv(int a, int b, int c)
 {
@@ -164,10 +174,16 @@ int CBitmap::GetBitmap(BITMAP* info) const
     info->bmType = 0;
     info->bmWidth = m_image.width();
     info->bmHeight = m_image.height();
-    info->bmWidthBytes = m_image.width() * 4;
     info->bmPlanes = 1;
-    info->bmBitsPixel = 32;
-    info->bmBits = nullptr;
+    if (m_dibDepth) {
+        info->bmWidthBytes = DibStride(m_image.width(), m_dibDepth);
+        info->bmBitsPixel = WORD(m_dibDepth);
+        info->bmBits = const_cast<BYTE*>(m_dibRows.data());
+    } else {
+        info->bmWidthBytes = m_image.width() * 4;
+        info->bmBitsPixel = 32;
+        info->bmBits = nullptr;
+    }
     return int(sizeof(BITMAP));
 }
 
@@ -216,7 +232,190 @@ BOOL CBitmap::DeleteObject()
     if (m_selectedInto)
         m_selectedInto->BitmapGone(this);
     m_image = QImage();
+    m_dibDepth = 0;
+    m_dibRows.clear();
+    m_dibColours.clear();
     return CGdiObject::DeleteObject();
+}
+
+namespace {
+
+uint32_t Read32(const QByteArray& b, qsizetype at)
+{
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16
+           | uint32_t(uint8_t(b[at + 3])) << 24;
+}
+
+uint16_t Read16(const QByteArray& b, qsizetype at)
+{
+    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
+}
+
+}  // namespace
+
+BOOL CBitmap::LoadBitmapFile(const char* path)
+{
+    QByteArray file;
+    if (!pv::ReadWholeFile(path, &file) || file.size() < 54 || file[0] != 'B' || file[1] != 'M')
+        return FALSE;
+    const qsizetype offset = Read32(file, 10);
+    const uint32_t headerSize = Read32(file, 14);
+    if (headerSize < 40 || 14 + qsizetype(headerSize) > file.size())
+        return FALSE;
+    BITMAPINFOHEADER h;
+    h.biWidth = LONG(Read32(file, 18));
+    h.biHeight = LONG(Read32(file, 22));
+    h.biPlanes = Read16(file, 26);
+    h.biBitCount = Read16(file, 28);
+    h.biCompression = Read32(file, 30);
+    h.biClrUsed = Read32(file, 46);
+    const int colours = pv::DibColourCount(h);
+    if (h.biWidth <= 0 || h.biHeight == 0 || h.biWidth > 65536 || std::abs(h.biHeight) > 65536 || colours < 0)
+        return FALSE;
+    const qsizetype tableAt = 14 + qsizetype(headerSize);
+    const qsizetype rowsSize = qsizetype(DibStride(h.biWidth, h.biBitCount)) * std::abs(h.biHeight);
+    if (tableAt + 4 * qsizetype(colours) > file.size() || offset < tableAt || offset + rowsSize > file.size())
+        return FALSE;
+    std::vector<RGBQUAD> table(static_cast<size_t>(colours));
+    std::memcpy(table.data(), file.constData() + tableAt, table.size() * 4);
+    QImage image = pv::DibToImage(h, table.data(), colours, file.constData() + offset);
+    if (image.isNull())
+        return FALSE;
+    // Kept bottom-up, as a section holds them.
+    const int stride = DibStride(h.biWidth, h.biBitCount);
+    const int height = std::abs(h.biHeight);
+    std::vector<BYTE> rows(static_cast<size_t>(rowsSize));
+    for (int r = 0; r < height; ++r) {
+        int from = h.biHeight > 0 ? r : height - 1 - r;
+        std::memcpy(rows.data() + size_t(r) * size_t(stride), file.constData() + offset + qsizetype(from) * stride,
+                    size_t(stride));
+    }
+    if (m_selectedInto)
+        m_selectedInto->BitmapGone(this);
+    m_image = image;
+    m_dibDepth = h.biBitCount;
+    m_dibRows = std::move(rows);
+    m_dibColours = std::move(table);
+    m_created = true;
+    return TRUE;
+}
+
+BOOL CBitmap::CreateDIBSection(const BITMAPINFO* info)
+{
+    if (!info)
+        return FALSE;
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    const int colours = pv::DibColourCount(h);
+    if (h.biWidth <= 0 || h.biHeight == 0 || colours < 0 || h.biCompression != BI_RGB
+        || (h.biBitCount != 1 && h.biBitCount != 4 && h.biBitCount != 8 && h.biBitCount != 24 && h.biBitCount != 32))
+        return FALSE;
+    const int height = std::abs(h.biHeight);
+    std::vector<BYTE> rows(size_t(DibStride(h.biWidth, h.biBitCount)) * size_t(height), 0);
+    std::vector<RGBQUAD> table(info->bmiColors, info->bmiColors + colours);
+    QImage image = pv::DibToImage(h, table.data(), colours, rows.data());
+    if (image.isNull())
+        return FALSE;
+    if (m_selectedInto)
+        m_selectedInto->BitmapGone(this);
+    m_image = image;
+    m_dibDepth = h.biBitCount;
+    m_dibRows = std::move(rows);
+    m_dibColours = std::move(table);
+    m_created = true;
+    return TRUE;
+}
+
+UINT CBitmap::GetDIBColorTable(UINT start, UINT count, RGBQUAD* colours) const
+{
+    UINT copied = 0;
+    for (UINT i = start; i < m_dibColours.size() && copied < count; ++i)
+        colours[copied++] = m_dibColours[i];
+    return copied;
+}
+
+UINT GetDIBColorTable(CDC* dc, UINT start, UINT count, RGBQUAD* colours)
+{
+    CBitmap* bitmap = dc ? dc->GetCurrentBitmap() : nullptr;
+    return bitmap && colours ? bitmap->GetDIBColorTable(start, count, colours) : 0;
+}
+
+namespace {
+
+// The table entry nearest a colour, exact matches first.
+int NearestColour(const std::vector<RGBQUAD>& table, QRgb c)
+{
+    int best = 0;
+    long bestDistance = -1;
+    for (size_t i = 0; i < table.size(); ++i) {
+        long dr = long(table[i].rgbRed) - qRed(c), dg = long(table[i].rgbGreen) - qGreen(c),
+             db = long(table[i].rgbBlue) - qBlue(c);
+        long d = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || d < bestDistance) {
+            best = int(i);
+            bestDistance = d;
+            if (d == 0)
+                break;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+int GetDIBits(CDC*, CBitmap* bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage)
+{
+    if (!bitmap || !bitmap->GetSafeHandle() || !info || usage != DIB_RGB_COLORS)
+        return 0;
+    const QImage& image = bitmap->Image();
+    BITMAPINFOHEADER& h = info->bmiHeader;
+    if (!bits) {
+        h.biWidth = image.width();
+        h.biHeight = image.height();
+        h.biPlanes = 1;
+        if (h.biBitCount == 0)
+            h.biBitCount = 32;
+        h.biCompression = BI_RGB;
+        h.biSizeImage = DWORD(DibStride(image.width(), h.biBitCount) * image.height());
+        return image.height();
+    }
+    const int depth = h.biBitCount;
+    if (depth != 8 && depth != 24 && depth != 32)
+        return 0;
+    std::vector<RGBQUAD> table;
+    if (depth == 8) {
+        table.resize(256);
+        table.resize(bitmap->GetDIBColorTable(0, 256, table.data()));
+        if (table.empty())
+            return 0;
+        std::copy(table.begin(), table.end(), info->bmiColors);
+    }
+    const int stride = DibStride(image.width(), depth);
+    const bool bottomUp = h.biHeight > 0;
+    auto* out = static_cast<BYTE*>(bits);
+    int copied = 0;
+    std::map<QRgb, int> cache;
+    for (UINT line = start; line < start + lines && int(line) < image.height(); ++line, ++copied) {
+        int y = bottomUp ? image.height() - 1 - int(line) : int(line);
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        BYTE* dst = out + size_t(copied) * size_t(stride);
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb c = row[x] & 0xFFFFFF;
+            if (depth == 8) {
+                auto it = cache.find(c);
+                if (it == cache.end())
+                    it = cache.emplace(c, NearestColour(table, c)).first;
+                dst[x] = BYTE(it->second);
+            } else {
+                BYTE* p = dst + x * (depth / 8);
+                p[0] = BYTE(qBlue(c));
+                p[1] = BYTE(qGreen(c));
+                p[2] = BYTE(qRed(c));
+                if (depth == 32)
+                    p[3] = 0;
+            }
+        }
+    }
+    return copied;
 }
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
@@ -228,6 +427,42 @@ BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
 }
 
 namespace pv {
+
+int DibColourCount(const BITMAPINFOHEADER& h)
+{
+    if (h.biBitCount > 8)
+        return 0;
+    int full = 1 << h.biBitCount;
+    return h.biClrUsed == 0 ? full : (h.biClrUsed > DWORD(full) ? -1 : int(h.biClrUsed));
+}
+
+QImage DibToImage(const BITMAPINFOHEADER& h, const RGBQUAD* colours, int colourCount, const void* bits)
+{
+    const int w = h.biWidth, height = std::abs(h.biHeight), bpp = h.biBitCount;
+    if (w <= 0 || height == 0 || h.biCompression != BI_RGB
+        || (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32))
+        return QImage();
+    const int stride = DibStride(w, bpp);
+    QImage image(w, height, QImage::Format_RGB32);
+    const auto* data = static_cast<const unsigned char*>(bits);
+    for (int row = 0; row < height; ++row) {
+        const unsigned char* src = data + size_t(h.biHeight > 0 ? height - 1 - row : row) * size_t(stride);
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int x = 0; x < w; ++x) {
+            if (bpp == 24) {
+                out[x] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+            } else if (bpp == 32) {
+                out[x] = qRgb(src[4 * x + 2], src[4 * x + 1], src[4 * x]);
+            } else {
+                int bit = x * bpp;
+                int index = (src[bit / 8] >> (8 - bpp - bit % 8)) & ((1 << bpp) - 1);
+                const RGBQUAD* q = index < colourCount ? &colours[index] : nullptr;
+                out[x] = q ? qRgb(q->rgbRed, q->rgbGreen, q->rgbBlue) : qRgb(0, 0, 0);
+            }
+        }
+    }
+    return image;
+}
 
 QString ResolveFontFace(const char* faceName)
 {

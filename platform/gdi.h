@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <vector>
 
 #include "platform/cstring.h"
 #include "platform/types.h"
@@ -62,6 +63,37 @@ struct BITMAP {
     WORD bmPlanes = 0;
     WORD bmBitsPixel = 0;
     void* bmBits = nullptr;
+};
+
+// Device-independent bitmaps (rows bottom-up when biHeight > 0, padded to 4 bytes).
+constexpr UINT DIB_RGB_COLORS = 0;
+constexpr DWORD BI_RGB = 0;
+
+struct BITMAPINFOHEADER {
+    DWORD biSize = 40;
+    LONG biWidth = 0;
+    LONG biHeight = 0;
+    WORD biPlanes = 1;
+    WORD biBitCount = 0;
+    DWORD biCompression = BI_RGB;
+    DWORD biSizeImage = 0;
+    LONG biXPelsPerMeter = 0;
+    LONG biYPelsPerMeter = 0;
+    DWORD biClrUsed = 0;
+    DWORD biClrImportant = 0;
+};
+
+struct RGBQUAD {
+    BYTE rgbBlue = 0;
+    BYTE rgbGreen = 0;
+    BYTE rgbRed = 0;
+    BYTE rgbReserved = 0;
+};
+
+// The header and room for a full colour table (256 entries).
+struct BITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[256];
 };
 
 // (a * b) / c in 64 bits, rounded half away from zero; -1 when c is 0.
@@ -148,6 +180,17 @@ public:
     LONG SetBitmapBits(LONG count, const void* bits);
     BOOL DeleteObject() override;
 
+    // A BMP file as a device-independent section that keeps the file's depth
+    // (1, 4, 8, 24 or 32 bits), colour table and rows. FALSE for a file that cannot
+    // be read or is not an uncompressed BMP.
+    BOOL LoadBitmapFile(const char* path);
+    // An empty device-independent section of the size, depth and colour table of
+    // info (colours follow the header for depths of 8 bits or fewer).
+    BOOL CreateDIBSection(const BITMAPINFO* info);
+    bool IsDIBSection() const { return m_dibDepth != 0; }
+    // The section's colour table entries from start on; the number copied.
+    UINT GetDIBColorTable(UINT start, UINT count, RGBQUAD* colours) const;
+
     QImage& Image() { return m_image; }
     const QImage& Image() const { return m_image; }
 
@@ -155,7 +198,19 @@ private:
     friend class CDC;
     QImage m_image;
     CDC* m_selectedInto = nullptr;
+    // Device-independent section: rows bottom-up, padded to 4 bytes.
+    int m_dibDepth = 0;
+    std::vector<BYTE> m_dibRows;
+    std::vector<RGBQUAD> m_dibColours;
 };
+
+// The colour table of the section selected into dc.
+UINT GetDIBColorTable(CDC* dc, UINT start, UINT count, RGBQUAD* colours);
+// Rows start .. start + lines - 1 (counted from the bottom) of the bitmap's current
+// pixels in info's format (8 bits: the nearest entry of the section's colour table,
+// which is also copied to info; 24 or 32 bits: blue, green, red). bits null: only
+// info is filled in. Returns the rows copied.
+int GetDIBits(CDC* dc, CBitmap* bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
 
 // A rectangular region in device coordinates.
 class CRgn : public CGdiObject {
@@ -172,6 +227,12 @@ private:
 };
 
 namespace pv {
+
+// The pixels of a device-independent bitmap as a top-down image; null for a layout
+// not handled (compressed, or a depth other than 1, 4, 8, 24 or 32).
+QImage DibToImage(const BITMAPINFOHEADER& header, const RGBQUAD* colours, int colourCount, const void* bits);
+// The number of colour table entries a header implies.
+int DibColourCount(const BITMAPINFOHEADER& header);
 
 // The Qt face a font face name stands for ("Arial", "MS Sans Serif" and "System"
 // resolve to Liberation Sans; other names stand as written).

@@ -9,7 +9,7 @@
 
 namespace pv {
 
-bool ReadPictureFile(const char* path, QByteArray* bytes)
+bool ReadWholeFile(const char* path, QByteArray* bytes)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
@@ -25,7 +25,7 @@ bool Picture::LoadFile(const char* path)
 {
     Free();
     QByteArray bytes;
-    return ReadPictureFile(path, &bytes) && LoadMemory(bytes.constData(), size_t(bytes.size()));
+    return ReadWholeFile(path, &bytes) && LoadMemory(bytes.constData(), size_t(bytes.size()));
 }
 
 bool Picture::LoadMemory(const void* bytes, size_t count)

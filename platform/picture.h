@@ -14,8 +14,8 @@ class QByteArray;
 
 namespace pv {
 
-// The whole of a picture file; FALSE when it cannot be opened or read (or is over 512 MB).
-bool ReadPictureFile(const char* path, QByteArray* bytes);
+// The whole of a file; FALSE when it cannot be opened or read (or is over 512 MB).
+bool ReadWholeFile(const char* path, QByteArray* bytes);
 
 class Picture {
 public:

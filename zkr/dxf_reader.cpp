@@ -92,6 +92,13 @@ public:
             return;
         CDXF_ARC arc{CP3D(data.cx, data.cy, data.cz), data.radius, data.angle1 * kRadiansPerDegree,
                      data.angle2 * kRadiansPerDegree, EntityLayer()};
+        if (Mirrored()) {
+            // Seen from below: x flips and the counter-clockwise run reverses.
+            arc.centre.x = -arc.centre.x;
+            const double start = arc.start;
+            arc.start = std::numbers::pi - arc.end;
+            arc.end = std::numbers::pi - start;
+        }
         (m_block ? m_block->m_arcs : m_out.m_arcs).push_back(arc);
     }
 
@@ -107,6 +114,7 @@ public:
         list.back().layer = EntityLayer();
         list.back().closed = (data.flags & 1) ? 1 : 0;
         m_polyline = &list;
+        m_polylineMirrored = Mirrored();
     }
 
     void addVertex(const DL_VertexData& data) override
@@ -114,8 +122,9 @@ public:
         if (!m_polyline)
             return;
         CDXF_POLYLINE& polyline = m_polyline->back();
-        polyline.vertices.emplace_back(data.x, data.y, data.z);
-        polyline.bulges.push_back(std::isfinite(data.bulge) ? data.bulge : 0.0);
+        const double bulge = std::isfinite(data.bulge) ? data.bulge : 0.0;
+        polyline.vertices.emplace_back(m_polylineMirrored ? -data.x : data.x, data.y, data.z);
+        polyline.bulges.push_back(m_polylineMirrored ? -bulge : bulge);
     }
 
     void endSequence() override { EndPolyline(); }
@@ -132,6 +141,11 @@ public:
         insert.sz = data.sz;
         insert.angle = data.angle * kRadiansPerDegree;
         insert.layer = EntityLayer();
+        if (Mirrored()) {
+            insert.point.x = -insert.point.x;
+            insert.angle = -insert.angle;
+            insert.sx = -insert.sx;
+        }
         (m_block ? m_block->m_inserts : m_out.m_inserts).push_back(insert);
     }
 
@@ -154,6 +168,14 @@ private:
     }
 
     void EndPolyline() { m_polyline = nullptr; }
+
+    // Arcs, polylines and inserts lie in a plane of their own: with the
+    // extrusion (0, 0, -1) that plane is the drawing's plane seen from below.
+    bool Mirrored()
+    {
+        const DL_Extrusion* e = getExtrusion();
+        return e && e->getDirection() && e->getDirection()[2] < 0.0;
+    }
 
     CString Text(const std::string& s) const
     {
@@ -178,6 +200,7 @@ private:
     CZKR& m_out;
     CDXF_DEFBLOCK* m_block = nullptr;
     std::vector<CDXF_POLYLINE>* m_polyline = nullptr;
+    bool m_polylineMirrored = false;
 };
 
 // A text DXF starts with its first section, after optional comments.
@@ -217,8 +240,6 @@ class Extent {
 public:
     void Add(double x, double y)
     {
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return;
         if (m_empty) {
             m_minX = m_maxX = x;
             m_minY = m_maxY = y;

@@ -136,7 +136,7 @@ int CZKR::Exportar(const CString& path, const CDXF_EXPORT& record) const
 
     DL_Dxf dxf;
     std::unique_ptr<DL_WriterA> dw(dxf.out(temp.c_str(), DL_Codes::AC1009));
-    if (!dw)
+    if (!dw || dw->openFailed())
         return 2;
     dxf.writeHeader(*dw);
     dw->sectionEnd();

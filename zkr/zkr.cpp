@@ -5,9 +5,9 @@
 namespace {
 
 // Bounds on expanding nested references: a block that names itself is cut at
-// once; deep or wide nesting stops at these limits.
+// once; deep or wide nesting stops after this many references and lines.
 constexpr size_t kMaxBlockDepth = 32;
-constexpr size_t kMaxExpandedLines = 4000000;
+constexpr size_t kMaxExpansionSteps = 2000000;
 
 CDXF_LINE PlaceLine(const CDXF_INSERT& insert, const CP3D& base, const CDXF_LINE& line)
 {
@@ -20,20 +20,18 @@ CDXF_LINE PlaceLine(const CDXF_INSERT& insert, const CP3D& base, const CDXF_LINE
 // Appends the lines of the block that insert names, and of the blocks it
 // references in turn, placed through insert and every outer reference.
 void AppendPlacedLines(const std::vector<CDXF_DEFBLOCK>& blocks, const CDXF_INSERT& insert,
-                       std::vector<const CDXF_INSERT*>& outer, std::vector<int>& chain,
-                       std::vector<CDXF_LINE>& out)
+                       std::vector<const CDXF_INSERT*>& outer, size_t& steps, std::vector<CDXF_LINE>& out)
 {
-    if (insert.block < 0 || size_t(insert.block) >= blocks.size() || chain.size() >= kMaxBlockDepth
-        || out.size() >= kMaxExpandedLines)
+    if (insert.block < 0 || size_t(insert.block) >= blocks.size() || outer.size() >= kMaxBlockDepth
+        || ++steps > kMaxExpansionSteps)
         return;
-    for (int b : chain)
-        if (b == insert.block)
+    for (const CDXF_INSERT* o : outer)
+        if (o->block == insert.block)
             return;
     const CDXF_DEFBLOCK& block = blocks[size_t(insert.block)];
     outer.push_back(&insert);
-    chain.push_back(insert.block);
     for (const CDXF_LINE& line : block.m_lines) {
-        if (out.size() >= kMaxExpandedLines)
+        if (++steps > kMaxExpansionSteps)
             break;
         CDXF_LINE placed = line;
         for (size_t i = outer.size(); i-- > 0;)
@@ -41,9 +39,8 @@ void AppendPlacedLines(const std::vector<CDXF_DEFBLOCK>& blocks, const CDXF_INSE
         out.push_back(placed);
     }
     for (const CDXF_INSERT& inner : block.m_inserts)
-        AppendPlacedLines(blocks, inner, outer, chain, out);
+        AppendPlacedLines(blocks, inner, outer, steps, out);
     outer.pop_back();
-    chain.pop_back();
 }
 
 }  // namespace
@@ -103,9 +100,9 @@ void CZKR::ExpandeBLOCK(CDXF_DEFBLOCK& copy) const
     std::vector<CDXF_INSERT> inserts;
     inserts.swap(copy.m_inserts);
     std::vector<const CDXF_INSERT*> outer;
-    std::vector<int> chain;
+    size_t steps = 0;
     for (const CDXF_INSERT& insert : inserts)
-        AppendPlacedLines(m_blocks, insert, outer, chain, copy.m_lines);
+        AppendPlacedLines(m_blocks, insert, outer, steps, copy.m_lines);
 }
 
 CString CZKR::TT(int n) const

@@ -102,7 +102,7 @@ public:
     void RemoveAll();
     void CopyBLOCK(CDXF_DEFBLOCK& copy, const CDXF_DEFBLOCK& source) const;
     // Replaces the copy's nested inserts by the lines of the blocks they name,
-    // placed in the copy's coordinates, at any depth (cycles are cut).
+    // placed in the copy's coordinates; cycles are cut, depth and size bounded.
     void ExpandeBLOCK(CDXF_DEFBLOCK& copy) const;
     // 0 written; 1 a name or index is unusable; 2 the file cannot be written.
     int Exportar(const CString& path, const CDXF_EXPORT& record) const;

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +14,29 @@
 #include "model/room.h"
 
 namespace calc_test {
+
+// An empty folder below the build tree for one test.
+inline std::string FreshFolder(const std::string& name)
+{
+    const std::string path = std::string(PV_BINARY_DIR) + "/calc_tests/" + name;
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+inline std::vector<char> FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The stand-in for language text n: "<n>".
+inline CString TextMarker(int number)
+{
+    CString s;
+    s.Format("<%d>", number);
+    return s;
+}
 
 // A room with the given closed outline (x, y pairs, first point repeated last),
 // height and derived geometry rebuilt.
@@ -111,24 +137,19 @@ inline EvacuationRoute Route(const char* name, std::initializer_list<Point3D> ve
 class RecordingCalcHost : public CalcRoomsHost {
 public:
     std::atomic<int>& RunState() override { return state; }
-    CString LanguageText(int number) override
-    {
-        CString s;
-        s.Format("<%d>", number);
-        return s;
-    }
+    CString LanguageText(int number) override { return TextMarker(number); }
     bool IsRoomSelected(int room) override
     {
         return room < int(selected.size()) ? selected[size_t(room)] : true;
     }
     void SetStatusText(const CString& text) override { status.push_back(text); }
-    void SetRoomProgressRange(int upper) override { roomRange = upper; }
-    void SetRoomProgress(int position) override
+    void SetRoomProgressRange(int upper) override
     {
-        roomPosition = position;
-        if (stopAtProgress > 0 && position >= stopAtProgress)
+        roomRange = upper;
+        if (++rangeCalls == stopAtRoomRange)
             state = runStopRequested;
     }
+    void SetRoomProgress(int position) override { roomPosition = position; }
     void SetTotalProgress(int position) override { totalPosition = position; }
     void StepTotalProgress() override { ++totalPosition; }
     void UpdateRunButton() override { ++runButtonUpdates; }
@@ -152,7 +173,29 @@ public:
     int roomPosition = -1;
     int totalPosition = 0;
     int runButtonUpdates = 0;
-    int stopAtProgress = 0;  // request a stop once the room bar reaches this
+    int rangeCalls = 0;
+    int stopAtRoomRange = 0;  // request a stop when the room bar's range is set for the n-th time
+};
+
+// Records what the inverse search shows and the models it finishes.
+class RecordingInverseHost : public InverseCalcHost {
+public:
+    std::atomic<int>& RunState() override { return state; }
+    CString LanguageText(int number) override { return TextMarker(number); }
+    void SetStatusText(const CString& text) override { status.push_back(text); }
+    void UpdateRunButton() override { ++runButtonUpdates; }
+    void AddResultRows(const InverseModelResult& result) override
+    {
+        results.push_back(result);
+        if (int(results.size()) == stopAfterResults)
+            state = runStopRequested;
+    }
+
+    std::atomic<int> state{runRunning};
+    std::vector<CString> status;
+    std::vector<InverseModelResult> results;
+    int runButtonUpdates = 0;
+    int stopAfterResults = 0;  // request a stop once this many models are done
 };
 
 }  // namespace calc_test

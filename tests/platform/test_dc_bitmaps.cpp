@@ -158,23 +158,23 @@ TEST_F(DcBitmaps, StretchDIBitsDrawsBottomUpRowsUpright)
 TEST_F(DcBitmaps, StretchDIBitsTakesColoursFromThePalette)
 {
     // 2 x 1 at 8 bits with a grey palette; a negative height mirrors the picture.
-    struct { BITMAPINFO info; RGBQUAD rest[255]; } block;
-    block.info.bmiHeader.biWidth = 2;
-    block.info.bmiHeader.biHeight = 1;
-    block.info.bmiHeader.biBitCount = 8;
-    RGBQUAD* colours = block.info.bmiColors;
+    BITMAPINFO block;
+    block.bmiHeader.biWidth = 2;
+    block.bmiHeader.biHeight = 1;
+    block.bmiHeader.biBitCount = 8;
+    RGBQUAD* colours = block.bmiColors;
     for (int i = 0; i < 256; ++i)
         colours[i] = RGBQUAD{BYTE(i), BYTE(i), BYTE(i), 0};
     const unsigned char bits[4] = {10, 200, 0, 0};
     QImage screen = WhiteImage(2, 1);
     CDC target;
     target.AttachImage(&screen);
-    EXPECT_EQ(target.StretchDIBits(2, 0, -2, 1, 0, 0, 2, 1, bits, &block.info, DIB_RGB_COLORS, SRCCOPY), 1);
+    EXPECT_EQ(target.StretchDIBits(2, 0, -2, 1, 0, 0, 2, 1, bits, &block, DIB_RGB_COLORS, SRCCOPY), 1);
     target.DetachImage();
     EXPECT_EQ(PixelAt(screen, 0, 0), RGB(200, 200, 200));
     EXPECT_EQ(PixelAt(screen, 1, 0), RGB(10, 10, 10));
 
-    BITMAPINFO compressed = block.info;
+    BITMAPINFO compressed = block;
     compressed.bmiHeader.biCompression = 1;
     CDC again;
     again.AttachImage(&screen);

@@ -15,6 +15,8 @@ off = doc.layers.new("HIDDEN")
 off.off()
 frozen = doc.layers.new("FROZEN")
 frozen.freeze()
+mirrored = doc.layers.new("MIRRORED")
+mirrored.off()
 
 msp = doc.modelspace()
 msp.add_line((100, 200), (300, 200), dxfattribs={"layer": "WALLS"})
@@ -36,4 +38,13 @@ block.add_line((1, 0), (2, 0), dxfattribs={"layer": "FURNITURE"})
 block.add_blockref("INNER", (2, 0))
 msp.add_blockref("CHAIR", (10, 10), dxfattribs={"layer": "FURNITURE", "xscale": 2, "yscale": 3,
                                                  "rotation": 90})
+# Entities seen from below (extrusion 0, 0, -1): x is mirrored in the drawing.
+below = {"layer": "MIRRORED", "extrusion": (0, 0, -1)}
+msp.add_arc((10, 20), 5, 0, 90, dxfattribs=below)
+if version == "R12":
+    polyline = msp.add_polyline2d([(0, 0), (2, 0)], dxfattribs=below)
+    polyline.vertices[0].dxf.bulge = 1.0
+else:
+    msp.add_lwpolyline([(0, 0, 1.0), (2, 0, 0)], format="xyb", dxfattribs=below)
+msp.add_blockref("INNER", (3, 4), dxfattribs=dict(below, rotation=30))
 doc.saveas(out)

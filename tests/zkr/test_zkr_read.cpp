@@ -77,7 +77,7 @@ TEST_P(ZkrRead, ReadsEntitiesLayersUnitsAndBlocks)
     EXPECT_EQ(engine.m_lines[0].layer, walls);
     EXPECT_EQ(engine.m_lines[1].layer, hidden);
 
-    ASSERT_EQ(engine.m_arcs.size(), 1u);
+    ASSERT_EQ(engine.m_arcs.size(), 2u);
     EXPECT_NEAR(engine.m_arcs[0].centre.x, 10, kEps);
     EXPECT_NEAR(engine.m_arcs[0].radius, 5, kEps);
     EXPECT_NEAR(engine.m_arcs[0].start, 0, kEps);
@@ -87,7 +87,7 @@ TEST_P(ZkrRead, ReadsEntitiesLayersUnitsAndBlocks)
     EXPECT_NEAR(engine.m_points[0].p.x, 7, kEps);
     EXPECT_EQ(engine.m_points[0].layer, furniture);
 
-    ASSERT_EQ(engine.m_polylines.size(), 1u);
+    ASSERT_EQ(engine.m_polylines.size(), 2u);
     const CDXF_POLYLINE& pl = engine.m_polylines[0];
     ASSERT_EQ(pl.vertices.size(), 3u);
     ASSERT_EQ(pl.bulges.size(), 3u);
@@ -98,7 +98,7 @@ TEST_P(ZkrRead, ReadsEntitiesLayersUnitsAndBlocks)
     EXPECT_NEAR(pl.bulges[1], 0.0, kEps);
     EXPECT_NEAR(pl.bulges[2], -0.5, kEps);
 
-    ASSERT_EQ(engine.m_inserts.size(), 1u);
+    ASSERT_EQ(engine.m_inserts.size(), 2u);
     const CDXF_INSERT& insert = engine.m_inserts[0];
     ASSERT_GE(insert.block, 0);
     const CDXF_DEFBLOCK& chair = engine.m_blocks[size_t(insert.block)];
@@ -113,8 +113,26 @@ TEST_P(ZkrRead, ReadsEntitiesLayersUnitsAndBlocks)
     ASSERT_GE(chair.m_inserts[0].block, 0);
     EXPECT_EQ(engine.m_blocks[size_t(chair.m_inserts[0].block)].m_name, "INNER");
 
+    // Seen from below: the arc about (10, 20) from 0 to 90 degrees runs from
+    // (-10, 25) to (-15, 20) in the drawing; x and the bulges are mirrored.
+    const int mirrored = Layer(engine, "MIRRORED");
+    ASSERT_GE(mirrored, 0);
+    EXPECT_EQ(engine.m_layerFlags[size_t(mirrored)], 0);
+    const CDXF_ARC& below = engine.m_arcs[1];
+    EXPECT_NEAR(below.centre.x + below.radius * std::cos(below.start), -10, kEps);
+    EXPECT_NEAR(below.centre.y + below.radius * std::sin(below.start), 25, kEps);
+    EXPECT_NEAR(below.centre.x + below.radius * std::cos(below.end), -15, kEps);
+    EXPECT_NEAR(below.centre.y + below.radius * std::sin(below.end), 20, kEps);
+    EXPECT_NEAR(engine.m_polylines[1].vertices[1].x, -2, kEps);
+    EXPECT_NEAR(engine.m_polylines[1].bulges[0], -1, kEps);
+    const CDXF_INSERT& flipped = engine.m_inserts[1];
+    // INNER's line (0,0)-(0,1) at (3,4) turned 30 degrees, seen from below.
+    const CP3D tip = DxfInsertPoint(flipped, CP3D(), CP3D(0, 1, 0));
+    EXPECT_NEAR(tip.x, -3 + std::sin(std::numbers::pi / 6), kEps);
+    EXPECT_NEAR(tip.y, 4 + std::cos(std::numbers::pi / 6), kEps);
+
     // Extent over every entity, the placed block lines included.
-    EXPECT_NEAR(engine.m_minX, 0, kEps);
+    EXPECT_NEAR(engine.m_minX, -15, kEps);
     EXPECT_NEAR(engine.m_minY, 0, kEps);
     EXPECT_NEAR(engine.m_maxX, 300, kEps);
     EXPECT_NEAR(engine.m_maxY, 200, kEps);
@@ -178,6 +196,26 @@ TEST(ZkrBlocks, ExpandPlacesNestedLinesAndCutsCycles)
     engine.ExpandeBLOCK(self);
     ASSERT_EQ(self.m_lines.size(), 2u);
     EXPECT_NEAR(self.m_lines[1].p2.x, 11, kEps);
+}
+
+// Blocks each holding ten references to the next: the expansion stops at its
+// bound instead of running through 10^20 references.
+TEST(ZkrBlocks, WideNestingEndsWithinItsBound)
+{
+    CZKR engine;
+    engine.m_blocks.resize(21);
+    for (int b = 0; b < 20; ++b)
+        for (int k = 0; k < 10; ++k) {
+            CDXF_INSERT next;
+            next.block = b + 1;
+            next.point = CP3D(k, 0, 0);
+            engine.m_blocks[size_t(b)].m_inserts.push_back(next);
+        }
+    engine.m_blocks[20].m_lines.push_back({CP3D(0, 0, 0), CP3D(1, 0, 0), 0});
+    CDXF_DEFBLOCK copy;
+    engine.CopyBLOCK(copy, engine.m_blocks[0]);
+    engine.ExpandeBLOCK(copy);
+    EXPECT_LT(copy.m_lines.size(), 2000000u);
 }
 
 struct BadInput {

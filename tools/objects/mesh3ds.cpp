@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "model/l3ds_writer.h"
+
 namespace {
 
 struct Material {
@@ -175,50 +177,19 @@ Figure Read(const char* path)
     return f;
 }
 
-class Chunks {
-public:
-    std::vector<uint8_t> bytes;
-
-    size_t Open(uint16_t id)
-    {
-        const size_t at = bytes.size();
-        Word(id);
-        Dword(0);
-        return at;
-    }
-    void Close(size_t at)
-    {
-        const uint32_t n = uint32_t(bytes.size() - at);
-        for (int i = 0; i < 4; ++i)
-            bytes[at + 2 + i] = uint8_t(n >> (8 * i));
-    }
-    void Word(uint16_t w) { bytes.insert(bytes.end(), {uint8_t(w), uint8_t(w >> 8)}); }
-    void Dword(uint32_t d)
-    {
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back(uint8_t(d >> (8 * i)));
-    }
-    void Float(float f)
-    {
-        uint32_t bits;
-        std::memcpy(&bits, &f, 4);
-        Dword(bits);
-    }
-    void Name(const std::string& s) { bytes.insert(bytes.end(), s.c_str(), s.c_str() + s.size() + 1); }
-    void Colour(uint16_t id, const double rgb[3])
-    {
-        const size_t c = Open(id);
-        const size_t bytes24 = Open(0x0011);
-        for (int i = 0; i < 3; ++i)
-            bytes.push_back(uint8_t(std::lround(std::fmin(1.0, std::fmax(0.0, rgb[i])) * 255.0)));
-        Close(bytes24);
-        Close(c);
-    }
-};
+void Colour(L3DSChunkWriter& c, uint16_t id, const double rgb[3])
+{
+    const size_t chunk = c.Open(id);
+    const size_t bytes24 = c.Open(0x0011);
+    for (int i = 0; i < 3; ++i)
+        c.bytes.push_back(uint8_t(std::lround(std::fmin(1.0, std::fmax(0.0, rgb[i])) * 255.0)));
+    c.Close(bytes24);
+    c.Close(chunk);
+}
 
 std::vector<uint8_t> Write3ds(const Figure& f)
 {
-    Chunks c;
+    L3DSChunkWriter c;
     const size_t main = c.Open(0x4D4D);
     const size_t version = c.Open(0x0002);
     c.Dword(3);
@@ -233,8 +204,8 @@ std::vector<uint8_t> Write3ds(const Figure& f)
         c.Name(m.name);
         c.Close(name);
         const double ambient[3] = {m.rgb[0] * 0.3, m.rgb[1] * 0.3, m.rgb[2] * 0.3};
-        c.Colour(0xA010, ambient);
-        c.Colour(0xA020, m.rgb);
+        Colour(c, 0xA010, ambient);
+        Colour(c, 0xA020, m.rgb);
         c.Close(mat);
     }
     for (size_t i = 0; i < f.meshes.size(); ++i) {
