@@ -183,17 +183,6 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
-BOOL CDialog::UpdateData(BOOL saveAndValidate)
-{
-    CDataExchange dx(this, saveAndValidate);
-    try {
-        DoDataExchange(&dx);
-    } catch (const pv::DataExchangeFailure&) {
-        return FALSE;
-    }
-    return TRUE;
-}
-
 BOOL CDialog::OnCmdMsg(UINT id, UINT code)
 {
     if (CWnd::OnCmdMsg(id, code))

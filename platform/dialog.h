@@ -22,9 +22,6 @@ public:
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
-    // Exchanges data between members and controls; FALSE after a failed read.
-    BOOL UpdateData(BOOL saveAndValidate = TRUE);
-    virtual void DoDataExchange(CDataExchange* dx) { (void)dx; }
 
     UINT TemplateId() const { return m_templateId; }
     bool IsModalRunning() const { return m_running; }

@@ -48,7 +48,7 @@ struct DlgTemplate {
     bool hasCaption = true;   // false for a dialog without title bar
     bool closeBox = true;     // false: no close box
     UINT menu = 0;            // a menu bar on the dialog
-    std::vector<DlgControl> controls;
+    std::vector<DlgControl> controls = {};
 };
 
 namespace pv {

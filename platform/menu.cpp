@@ -78,6 +78,7 @@ void AttachMenuBar(CWnd* wnd, CMenu* menu)
             // Popups show the items as they are when they open.
             QObject::connect(qm, &QMenu::aboutToShow, qm, [qm, sub, wnd]() {
                 qm->clear();
+                sub->UpdateFrom(wnd);
                 sub->FillQMenu(qm, wnd);
             });
             sub->FillQMenu(qm, wnd);
@@ -273,6 +274,26 @@ UINT CMenu::EnableMenuItem(UINT item, UINT enable)
     return old;
 }
 
+void CMenu::UpdateFrom(CCmdTarget* owner)
+{
+    if (!owner)
+        return;
+    for (Item& it : m_items) {
+        if (it.separator || it.popup)
+            continue;
+        CCmdUI ui;
+        ui.m_nID = it.id;
+        ui.enabled = !it.grayed;
+        ui.checked = it.checked;
+        if (owner->OnUpdateCmdUI(&ui)) {
+            it.grayed = !ui.enabled;
+            it.checked = ui.checked;
+            if (ui.hasText)
+                it.text = ui.text;
+        }
+    }
+}
+
 std::vector<UINT> CMenu::Commands() const
 {
     std::vector<UINT> out;
@@ -312,6 +333,7 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect)
 {
     (void)rect;
     UINT chosen = 0;
+    UpdateFrom(owner);
     if (pv::IsScripted()) {
         chosen = pv::test::AnswerPopupMenu(*this, CPoint(x, y));
     } else {

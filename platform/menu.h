@@ -33,13 +33,13 @@ constexpr UINT TPM_RETURNCMD = 0x0100;
 struct MenuItemDef {
     UINT id = 0;
     const char* text = nullptr;
-    std::vector<MenuItemDef> popup;
     UINT flags = 0;
+    std::vector<MenuItemDef> popup = {};
 };
 
 struct MenuTemplate {
     UINT id = 0;
-    std::vector<MenuItemDef> items;
+    std::vector<MenuItemDef> items = {};
 };
 
 class CMenu {
@@ -81,6 +81,8 @@ public:
     // (with TPM_RETURNCMD it is returned instead). Returns the command, 0 when dismissed.
     BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect = nullptr);
 
+    // Lets the owner's update handlers set the items' enabled and checked states.
+    void UpdateFrom(CCmdTarget* owner);
     // Fills a Qt menu with the items; chosen commands go to owner.
     void FillQMenu(QMenu* menu, CWnd* owner) const;
     // Commands of the items at this level, in order (separators are 0, popups -1).

@@ -1,6 +1,7 @@
 #include "platform/wnd.h"
 
 #include "platform/cursor.h"
+#include "platform/ddx.h"
 #include "platform/msgbox.h"
 #include "platform/wndsurface.h"
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
 
@@ -638,12 +640,34 @@ void CWnd::RunPaintCycle()
 {
     if (!m_widget || m_invalid.isEmpty() || !m_widget->isVisible())
         return;
+    if (m_inPaint) {
+        // A modal loop inside OnPaint: paint again once it has returned.
+        QPointer<QWidget> w = m_widget;
+        QTimer::singleShot(50, m_widget, [w]() {
+            if (CWnd* c = FromWidget(w))
+                c->RunPaintCycle();
+        });
+        return;
+    }
     EnsureBacking();
     QRegion painted = m_invalid;
+    m_inPaint = true;
     PaintInto();
+    m_inPaint = false;
     ValidateAll();
     if (m_widget)
         m_widget->update(painted.boundingRect());
+}
+
+BOOL CWnd::UpdateData(BOOL saveAndValidate)
+{
+    CDataExchange dx(this, saveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const pv::DataExchangeFailure&) {
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CWnd::PaintInto()
@@ -775,41 +799,6 @@ int CWnd::MessageBox(const char* text, const char* caption, UINT type)
     return pv::ShowMessageBox(this, text, caption, type);
 }
 
-void CWnd::OnNotifyCode(UINT id, UINT code, Handler h)
-{
-    m_handlers[{id, code}] = std::move(h);
-}
-
-void CWnd::OnCommandRange(UINT first, UINT last, std::function<void(UINT)> h)
-{
-    m_ranges.push_back({{first, last}, std::move(h)});
-}
-
-BOOL CWnd::OnCmdMsg(UINT id, UINT code)
-{
-    std::function<void()> run;
-    auto it = m_handlers.find({id, code});
-    if (it != m_handlers.end()) {
-        run = it->second;
-    } else if (code == 0) {
-        for (auto& r : m_ranges)
-            if (id >= r.first.first && id <= r.first.second) {
-                auto f = r.second;
-                run = [f, id]() { f(id); };
-                break;
-            }
-    }
-    if (!run)
-        return FALSE;
-    try {
-        run();
-    } catch (const std::exception& e) {
-        // A failing handler reports its error and the program goes on.
-        pv::ShowMessageBox(nullptr, e.what(), nullptr, MB_OK | MB_ICONEXCLAMATION);
-    }
-    return TRUE;
-}
-
 BOOL CWnd::OnCommand(WPARAM w, LPARAM l)
 {
     (void)l;
@@ -898,8 +887,7 @@ void CWnd::OnPaint()
 
 BOOL CWnd::OnEraseBkgnd(CDC* dc)
 {
-    (void)dc;
-    return pv::EraseDefault(this);
+    return pv::EraseDefault(this, dc);
 }
 
 void CWnd::SetMenu(CMenu* menu)

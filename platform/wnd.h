@@ -1,6 +1,7 @@
 // Windows: a CWnd owns (or is attached to) one Qt widget and turns its events into handler calls.
 #pragma once
 
+#include "platform/cmdtarget.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
 #include "platform/wndconst.h"
@@ -20,6 +21,7 @@ class CDC;
 class CFont;
 class CMenu;
 class CWnd;
+class CDataExchange;
 
 typedef struct HWND__* HWND;
 typedef struct HBRUSH__* HBRUSH;
@@ -43,7 +45,7 @@ inline WPARAM MAKEWPARAM(int lo, int hi) { return WPARAM(MAKELPARAM(lo, hi)) & 0
 inline int LOWORD(uintptr_t v) { return int(WORD(v & 0xFFFF)); }
 inline int HIWORD(uintptr_t v) { return int(WORD((v >> 16) & 0xFFFF)); }
 
-class CWnd {
+class CWnd : public CCmdTarget {
 public:
     CWnd();
     virtual ~CWnd();
@@ -129,17 +131,15 @@ public:
     void CheckRadioButton(int firstId, int lastId, int checkId);
 
     int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
+
+    // Data exchange between members and child controls; FALSE after a failed read.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    virtual void DoDataExchange(CDataExchange* dx) { (void)dx; }
     void SetMenu(CMenu* menu);
     CMenu* GetMenu() const { return m_menu; }
     void DrawMenuBar();
 
-    // Command handlers, registered per id and notification code (BN_CLICKED = 0 is also the menu code).
-    using Handler = std::function<void()>;
-    void OnCommandId(UINT id, Handler h) { OnNotifyCode(id, 0, std::move(h)); }
-    void OnNotifyCode(UINT id, UINT code, Handler h);
-    void OnCommandRange(UINT first, UINT last, std::function<void(UINT)> h);
-    // Runs the handler for (id, code) here; FALSE when none is registered.
-    virtual BOOL OnCmdMsg(UINT id, UINT code);
+    // WM_COMMAND: the (id, code) handler through OnCmdMsg.
     virtual BOOL OnCommand(WPARAM w, LPARAM l);
 
     virtual BOOL PreTranslateMessage(MSG* msg);
@@ -224,11 +224,10 @@ private:
     bool m_erase = false;
     int m_bgSysColor = -1;
     bool m_paintPending = false;
+    bool m_inPaint = false;
     bool m_defaultRequested = false;
     bool m_inHandler = false;
     std::map<UINT_PTR, int> m_timers;
-    std::map<std::pair<UINT, UINT>, Handler> m_handlers;
-    std::vector<std::pair<std::pair<UINT, UINT>, std::function<void(UINT)>>> m_ranges;
     QObject* m_filter = nullptr;
     friend class CDialog;
 };
