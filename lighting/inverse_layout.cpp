@@ -1,5 +1,20 @@
 #include "lighting/inverse_layout.h"
 
+#include <climits>
+
+namespace {
+
+// A grid count from a proportion, truncated; what is not a number, or out of
+// range, is clamped before the conversion.
+int TruncatedCount(double v)
+{
+    if (!(v >= 0))
+        return 0;
+    return v > double(INT_MAX / 4) ? INT_MAX / 4 : int(v);
+}
+
+}  // namespace
+
 LuminaireSlot NextLuminaireSlot(int distribution, int routes, int controlPoints, int& slotCounter)
 {
     LuminaireSlot slot;
@@ -32,10 +47,10 @@ void NextGridSize(double dx, double dy, int& a, int& b)
     do {
         if (dy > dx) {
             ++b;
-            a = int(b * dx / dy);
+            a = TruncatedCount(b * dx / dy);
         } else {
             ++a;
-            b = int(a * dy / dx);
+            b = TruncatedCount(a * dy / dx);
         }
         if (a == 0)
             a = 1;

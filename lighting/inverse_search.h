@@ -1,10 +1,5 @@
 // The inverse search: for each model to try, grow a layout step by step until
-// the light on every point set meets its objective.
-//
-// The faithful search recomputes every step from nothing, as written; the fast
-// one spreads the points over threads and keeps, per luminaire position, which
-// points its light reaches (layouts repeat from step to step and from model to
-// model), within a fixed memory budget. Both give the same doubles.
+// the light on every point set meets its objective (the steps: inverse_steps.h).
 #pragma once
 
 #include <vector>

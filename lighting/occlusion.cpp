@@ -128,11 +128,6 @@ OcclusionScene OcclusionScene::FromRoom(const CRoom& room, ParallelRule rule)
     }
     scene.panels = room.m_panels;
     scene.meshes = room.m_objectMeshes;
-    // The plane of each triangle from its vertices as they stand in the room, so
-    // that a turned or stretched object blocks the right segments.
-    for (ObjectMesh& mesh : scene.meshes)
-        for (MeshTriangle& t : mesh.triangles)
-            t.normal = Cross3(t.vertex[1] - t.vertex[0], t.vertex[2] - t.vertex[0]);
     scene.rule = rule;
     return scene;
 }

@@ -61,8 +61,9 @@ struct OcclusionScene {
 
     int WallCount() const { return wallX.empty() ? 0 : int(wallX.size()) - 1; }
 
-    // Copies the room's flattened outline, panels and object meshes, each triangle's
-    // normal taken from its vertices (boxes empty).
+    // Copies the room's flattened outline, panels and object meshes (boxes empty).
+    // The meshes' triangle normals are those the room computed from the placed
+    // vertices when it loaded them.
     static OcclusionScene FromRoom(const CRoom& room, ParallelRule rule);
 };
 

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -28,6 +29,8 @@ int MulDiv(int a, int b, int c)
     long long p = static_cast<long long>(a) * b;
     bool negative = (p < 0) != (c < 0);
     long long q = (std::llabs(p) + std::llabs(static_cast<long long>(c)) / 2) / std::llabs(static_cast<long long>(c));
+    if (q > INT_MAX)
+        return -1;
     return static_cast<int>(negative ? -q : q);
 }
 
@@ -253,6 +256,17 @@ uint16_t Read16(const QByteArray& b, qsizetype at)
 
 }  // namespace
 
+void CBitmap::AdoptSection(const QImage& image, int depth, std::vector<BYTE> rows, std::vector<RGBQUAD> colours)
+{
+    if (m_selectedInto)
+        m_selectedInto->BitmapGone(this);
+    m_image = image;
+    m_dibDepth = depth;
+    m_dibRows = std::move(rows);
+    m_dibColours = std::move(colours);
+    m_created = true;
+}
+
 BOOL CBitmap::LoadBitmapFile(const char* path)
 {
     QByteArray file;
@@ -270,14 +284,15 @@ BOOL CBitmap::LoadBitmapFile(const char* path)
     h.biCompression = Read32(file, 30);
     h.biClrUsed = Read32(file, 46);
     const int colours = pv::DibColourCount(h);
-    if (h.biWidth <= 0 || h.biHeight == 0 || h.biWidth > 65536 || std::abs(h.biHeight) > 65536 || colours < 0)
+    if (!pv::DibHandled(h) || colours < 0)
         return FALSE;
     const qsizetype tableAt = 14 + qsizetype(headerSize);
     const qsizetype rowsSize = qsizetype(DibStride(h.biWidth, h.biBitCount)) * std::abs(h.biHeight);
     if (tableAt + 4 * qsizetype(colours) > file.size() || offset < tableAt || offset + rowsSize > file.size())
         return FALSE;
     std::vector<RGBQUAD> table(static_cast<size_t>(colours));
-    std::memcpy(table.data(), file.constData() + tableAt, table.size() * 4);
+    if (colours > 0)
+        std::memcpy(table.data(), file.constData() + tableAt, table.size() * 4);
     QImage image = pv::DibToImage(h, table.data(), colours, file.constData() + offset);
     if (image.isNull())
         return FALSE;
@@ -290,13 +305,7 @@ BOOL CBitmap::LoadBitmapFile(const char* path)
         std::memcpy(rows.data() + size_t(r) * size_t(stride), file.constData() + offset + qsizetype(from) * stride,
                     size_t(stride));
     }
-    if (m_selectedInto)
-        m_selectedInto->BitmapGone(this);
-    m_image = image;
-    m_dibDepth = h.biBitCount;
-    m_dibRows = std::move(rows);
-    m_dibColours = std::move(table);
-    m_created = true;
+    AdoptSection(image, h.biBitCount, std::move(rows), std::move(table));
     return TRUE;
 }
 
@@ -306,8 +315,7 @@ BOOL CBitmap::CreateDIBSection(const BITMAPINFO* info)
         return FALSE;
     const BITMAPINFOHEADER& h = info->bmiHeader;
     const int colours = pv::DibColourCount(h);
-    if (h.biWidth <= 0 || h.biHeight == 0 || colours < 0 || h.biCompression != BI_RGB
-        || (h.biBitCount != 1 && h.biBitCount != 4 && h.biBitCount != 8 && h.biBitCount != 24 && h.biBitCount != 32))
+    if (!pv::DibHandled(h) || colours < 0)
         return FALSE;
     const int height = std::abs(h.biHeight);
     std::vector<BYTE> rows(size_t(DibStride(h.biWidth, h.biBitCount)) * size_t(height), 0);
@@ -315,13 +323,7 @@ BOOL CBitmap::CreateDIBSection(const BITMAPINFO* info)
     QImage image = pv::DibToImage(h, table.data(), colours, rows.data());
     if (image.isNull())
         return FALSE;
-    if (m_selectedInto)
-        m_selectedInto->BitmapGone(this);
-    m_image = image;
-    m_dibDepth = h.biBitCount;
-    m_dibRows = std::move(rows);
-    m_dibColours = std::move(table);
-    m_created = true;
+    AdoptSection(image, h.biBitCount, std::move(rows), std::move(table));
     return TRUE;
 }
 
@@ -436,12 +438,20 @@ int DibColourCount(const BITMAPINFOHEADER& h)
     return h.biClrUsed == 0 ? full : (h.biClrUsed > DWORD(full) ? -1 : int(h.biClrUsed));
 }
 
+bool DibHandled(const BITMAPINFOHEADER& h)
+{
+    const int bpp = h.biBitCount;
+    // At most 65536 pixels each way and 64 M pixels (a 256 MB picture in memory).
+    return h.biWidth > 0 && h.biWidth <= 65536 && h.biHeight != 0 && h.biHeight >= -65536 && h.biHeight <= 65536
+           && qint64(h.biWidth) * std::abs(h.biHeight) <= (qint64(1) << 26) && h.biCompression == BI_RGB
+           && (bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24 || bpp == 32);
+}
+
 QImage DibToImage(const BITMAPINFOHEADER& h, const RGBQUAD* colours, int colourCount, const void* bits)
 {
-    const int w = h.biWidth, height = std::abs(h.biHeight), bpp = h.biBitCount;
-    if (w <= 0 || height == 0 || h.biCompression != BI_RGB
-        || (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32))
+    if (!DibHandled(h))
         return QImage();
+    const int w = h.biWidth, height = std::abs(h.biHeight), bpp = h.biBitCount;
     const int stride = DibStride(w, bpp);
     QImage image(w, height, QImage::Format_RGB32);
     const auto* data = static_cast<const unsigned char*>(bits);

@@ -96,7 +96,8 @@ struct BITMAPINFO {
     RGBQUAD bmiColors[256];
 };
 
-// (a * b) / c in 64 bits, rounded half away from zero; -1 when c is 0.
+// (a * b) / c in 64 bits, rounded half away from zero; -1 when c is 0 or the result
+// does not fit an int.
 int MulDiv(int a, int b, int c);
 
 // System colours.
@@ -196,6 +197,7 @@ public:
 
 private:
     friend class CDC;
+    void AdoptSection(const QImage& image, int depth, std::vector<BYTE> rows, std::vector<RGBQUAD> colours);
     QImage m_image;
     CDC* m_selectedInto = nullptr;
     // Device-independent section: rows bottom-up, padded to 4 bytes.
@@ -229,8 +231,11 @@ private:
 namespace pv {
 
 // The pixels of a device-independent bitmap as a top-down image; null for a layout
-// not handled (compressed, or a depth other than 1, 4, 8, 24 or 32).
+// not handled.
 QImage DibToImage(const BITMAPINFOHEADER& header, const RGBQUAD* colours, int colourCount, const void* bits);
+// The layouts the DIB helpers take: uncompressed, 1, 4, 8, 24 or 32 bits, 1 to 65536
+// pixels each way and at most 64 M pixels.
+bool DibHandled(const BITMAPINFOHEADER& header);
 // The number of colour table entries a header implies.
 int DibColourCount(const BITMAPINFOHEADER& header);
 

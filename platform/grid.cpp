@@ -48,7 +48,7 @@ public:
     long rows = 0, cols = 0, fixedRows = 1, fixedCols = 1, row = 1, col = 1, topRow = 1;
     std::vector<std::vector<Cell>> cells;
     std::vector<long> colWidth, rowHeight;
-    unsigned long back = 0x80000005, fore = 0x80000008, backFixed = 0x8000000F, foreFixed = 0x80000012;
+    unsigned long back = 0x80000005, fore = 0x80000008, backFixed = 0x8000000F, foreFixed = 0x80000008;
     COleFont font;
     bool redraw = true;
 

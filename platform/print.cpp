@@ -7,9 +7,18 @@
 #include <QPrinter>
 #include <cmath>
 
+#include "platform/testhooks.h"
+
 namespace {
 
 pv::PrintTestHooks* g_testHooks = nullptr;
+
+// A printer dialog under test scripting: the queued reply, cancelled when there is none.
+bool ScriptedReply()
+{
+    bool accept = false;
+    return pv::test::TakePrintDialogReply(accept) && accept;
+}
 
 // The first and last page a job prints; a job that does not know its length prints one page.
 void PageRange(const CPrintInfo& info, bool dialogRange, UINT* first, UINT* last)
@@ -107,10 +116,8 @@ BOOL DoPreparePrinting(CPrintInfo* info)
 {
     if (info->m_bPreview || info->m_bDirect)
         return TRUE;
-    if (g_testHooks) {
-        ++g_testHooks->dialogsShown;
-        return g_testHooks->dialogAccepts ? TRUE : FALSE;
-    }
+    if (pv::test::ScriptingOn())
+        return ScriptedReply() ? TRUE : FALSE;
     QPrinter& printer = ApplicationPrinter();
     QPrintDialog dialog(&printer);
     UINT last = info->GetMaxPage() == 0xFFFF ? info->GetMinPage() : info->GetMaxPage();
@@ -126,10 +133,8 @@ BOOL DoPreparePrinting(CPrintInfo* info)
 
 bool PrinterSetup(QWidget* parent)
 {
-    if (g_testHooks) {
-        ++g_testHooks->dialogsShown;
-        return g_testHooks->dialogAccepts;
-    }
+    if (pv::test::ScriptingOn())
+        return ScriptedReply();
     QPageSetupDialog dialog(&ApplicationPrinter(), parent);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -56,7 +56,8 @@ enum class PrintMode {
 
 // Runs one job; FALSE when it was cancelled or nothing could be printed.
 bool RunPrintJob(PrintHooks& view, PrintMode mode, QWidget* parent = nullptr);
-// The printer dialog for the job's page range (skipped for preview and direct jobs).
+// The printer dialog for the job's page range (skipped for preview and direct jobs);
+// under test scripting it takes the next queued print-dialog reply.
 BOOL DoPreparePrinting(CPrintInfo* info);
 // The application's printer: A4, whole-sheet coordinates, shared with printer setup.
 QPrinter& ApplicationPrinter();
@@ -64,12 +65,10 @@ QPrinter& ApplicationPrinter();
 bool PrinterSetup(QWidget* parent = nullptr);
 
 // Tests: jobs draw their pages into A4 images of the given resolution instead of the
-// printer and preview, and the printer and setup dialogs answer with dialogAccepts.
+// printer and the preview window. (The printer dialogs take their scripted replies.)
 struct PrintTestHooks {
     int dpi = 100;
-    bool dialogAccepts = true;
     std::vector<QImage> pages;   // the pages drawn, in order
-    int dialogsShown = 0;
 };
 void SetPrintTestHooks(PrintTestHooks* hooks);  // null: print for real
 

@@ -893,8 +893,7 @@ void CWnd::OnPaint()
 
 BOOL CWnd::OnEraseBkgnd(CDC* dc)
 {
-    (void)dc;
-    return pv::EraseDefault(this);
+    return pv::EraseDefault(this, dc);
 }
 
 void CWnd::SetMenu(CMenu* menu)

@@ -78,14 +78,14 @@ void PaintDefault(CWnd* wnd)
     CPaintDC dc(wnd);
 }
 
-BOOL EraseDefault(CWnd* wnd)
+BOOL EraseDefault(CWnd* wnd, CDC* dc)
 {
-    if (wnd->BackgroundSysColor() < 0)
+    if (wnd->BackgroundSysColor() < 0 || !dc)
         return FALSE;
-    COLORREF c = GetSysColor(wnd->BackgroundSysColor());
-    QPainter p(wnd->BackingImage());
-    p.setClipRegion(wnd->InvalidRegion());
-    p.fillRect(wnd->BackingImage()->rect(), QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+    CBrush brush(GetSysColor(wnd->BackgroundSysColor()));
+    CRect r;
+    wnd->GetClientRect(&r);
+    dc->FillRect(&r, &brush);
     return TRUE;
 }
 

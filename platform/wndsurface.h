@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include "platform/types.h"
+
 class CDC;
 class CFont;
 class CMenu;
@@ -29,8 +31,8 @@ protected:
 void BlitBacking(QWidget* widget, QPaintEvent* e);
 // A window's paint without a handler of its own: erase if asked, then validate.
 void PaintDefault(CWnd* wnd);
-// Fills the invalid part with the window's background; TRUE when erased.
-BOOL EraseDefault(CWnd* wnd);
+// Fills the window with its background through the paint DC; TRUE when erased.
+BOOL EraseDefault(CWnd* wnd, CDC* dc);
 // The Qt font a control shows for a font object.
 QFont QFontOf(const CFont& font);
 // Asks a control for its own colours (the reflected colour request) and applies them.

@@ -11,18 +11,9 @@
 #include "lib/kpw_pictures.h"
 #include "platform/dc.h"
 #include "platform/picture.h"
+#include "tests/platform/test_dc_support.h"
 
 namespace {
-
-void EnsureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "lib_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // A w x h picture: red top half, blue bottom half.
 QImage TwoBands(int w, int h)
@@ -98,32 +89,15 @@ QByteArray Encode(const QImage& image, const char* format)
     return bytes;
 }
 
-QRect InkBounds(const QImage& image)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 class KpwPictures : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureApp();
+        EnsureTestApp();
         ASSERT_TRUE(dir.isValid());
     }
     // Writes bytes to a file of the temporary folder and gives its path.
-    std::string Put(const char* name, const QByteArray& bytes)
-    {
-        QString path = dir.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path.toStdString();
-    }
+    std::string Put(const char* name, const QByteArray& bytes) { return WriteTestFile(dir, name, bytes); }
     QTemporaryDir dir;
 };
 
@@ -224,26 +198,33 @@ TEST_F(KpwPictures, FileFormDrawsEachFitModeWhereItBelongs)
     }
 }
 
-TEST_F(KpwPictures, PicturesStandUprightOnAMetricPage)
+TEST_F(KpwPictures, PicturesStandUprightOnMetricPages)
 {
     std::string path = Put("bands.bmp", Encode(TwoBands(96, 96), "BMP"));
-    QImage page(400, 400, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    page.setDotsPerMeterX(3780);  // 96 dpi: 1 mm = 3.78 px
-    page.setDotsPerMeterY(3780);
-    CDC dc;
-    dc.AttachDevice(&page);
-    dc.SetMapMode(MM_LOMETRIC);
-    // 96 px at 96 dpi is 25.4 mm = 254 units; fitted into a 500 x 500 unit box at mode 2.
-    EXPECT_EQ(KPWPrintImagen(&dc, path.c_str(), CRect(100, -100, 600, -600), 2), KPW_PIC_OK);
-    dc.DetachImage();
-    QRect ink = InkBounds(page);
-    ASSERT_FALSE(ink.isEmpty());
-    EXPECT_NEAR(ink.top(), 38, 1);
-    EXPECT_NEAR(ink.left(), 38, 1);
-    EXPECT_NEAR(ink.height(), 189, 2);  // 501 units of 0.1 mm
-    EXPECT_EQ(qRed(page.pixel(ink.center().x(), ink.top() + 2)), 255);
-    EXPECT_EQ(qBlue(page.pixel(ink.center().x(), ink.bottom() - 2)), 255);
+    // A 96 dpi page: 96 px = 25.4 mm = 254 tenths or 2540 hundredths of a millimetre.
+    struct Case { int mapMode; CRect box; int left, top, height; } cases[] = {
+        // 500 x 500 tenths at mode 2: the picture's 254 units scale up to the 501-unit box.
+        {MM_LOMETRIC, {100, -100, 600, -600}, 38, 38, 189},
+        {MM_HIMETRIC, {1000, -1000, 3539, -3539}, 38, 38, 96},
+    };
+    for (const Case& c : cases) {
+        QImage page(400, 400, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        page.setDotsPerMeterX(3780);
+        page.setDotsPerMeterY(3780);
+        CDC dc;
+        dc.AttachDevice(&page);
+        dc.SetMapMode(c.mapMode);
+        EXPECT_EQ(KPWPrintImagen(&dc, path.c_str(), c.box, 2), KPW_PIC_OK) << c.mapMode;
+        dc.DetachImage();
+        QRect ink = InkBounds(page);
+        ASSERT_FALSE(ink.isEmpty()) << c.mapMode;
+        EXPECT_NEAR(ink.top(), c.top, 1) << c.mapMode;
+        EXPECT_NEAR(ink.left(), c.left, 1) << c.mapMode;
+        EXPECT_NEAR(ink.height(), c.height, 2) << c.mapMode;
+        EXPECT_EQ(qRed(page.pixel(ink.center().x(), ink.top() + 2)), 255) << c.mapMode;
+        EXPECT_EQ(qBlue(page.pixel(ink.center().x(), ink.bottom() - 2)), 255) << c.mapMode;
+    }
 }
 
 TEST_F(KpwPictures, BitmapFormStretchesTheBitmapItself)

@@ -6,18 +6,9 @@
 
 #include "lib/kpw_scaling.h"
 #include "platform/dc.h"
+#include "tests/platform/test_dc_support.h"
 
 namespace {
-
-void EnsureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "lib_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // Measures a screen of the given metrics as a dialog's client DC would.
 void MeasureScreen(int width, int height, int dpi)
@@ -37,7 +28,7 @@ bool Same(const RECT& a, const RECT& b)
 
 class KpwScaling : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureApp(); }
+    void SetUp() override { EnsureTestApp(); }
     void TearDown() override { MeasureScreen(800, 600, 96); }
 };
 

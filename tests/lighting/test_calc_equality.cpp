@@ -72,4 +72,25 @@ TEST(CalcEquality, ObstaclesShadowPartOfTheBusyRoom)
     EXPECT_GT(darker, 20);
 }
 
+// A stop seen while the points are under way: the faithful calculation polls
+// between points, the fast one in every chunk of points on every thread.
+TEST(CalcEquality, StopWhileThePointsAreUnderWay)
+{
+    const CRoom room = BusyRoom(SceneSize());
+    for (const bool faithful : {true, false}) {
+        RecordingCalcHost host;
+        host.stopWithinRoom = true;
+        WorkerPool pool(1);
+        const RoomCalcResult result = faithful ? CalculateRoomFaithful(room, {"", false, &host})
+                                               : CalculateRoomFast(room, {"", false, &host}, pool);
+        EXPECT_TRUE(result.stopped) << faithful;
+        EXPECT_LT(host.roomPosition, host.roomRange) << faithful;
+        // Work ended early: a full run reaches three quarters of the points.
+        int reached = 0;
+        for (BYTE r : result.reached)
+            reached += r;
+        EXPECT_LT(reached, int(result.reached.size()) / 2) << faithful;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -74,8 +75,11 @@ inline MeshTriangle Triangle(const Point3D& a, const Point3D& b, const Point3D& 
     t.vertex[0] = a;
     t.vertex[1] = b;
     t.vertex[2] = c;
+    // The unit normal, as the room gives its loaded meshes.
     const Point3D u = b - a, v = c - a;
-    t.normal = Point3D(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
+    const Point3D n(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
+    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    t.normal = n.Scale(1 / length, 1 / length, 1 / length);
     return t;
 }
 
@@ -149,7 +153,12 @@ public:
         if (++rangeCalls == stopAtRoomRange)
             state = runStopRequested;
     }
-    void SetRoomProgress(int position) override { roomPosition = position; }
+    void SetRoomProgress(int position) override
+    {
+        roomPosition = position;
+        if (stopWithinRoom && position > 0 && position < roomRange)
+            state = runStopRequested;
+    }
     void SetTotalProgress(int position) override { totalPosition = position; }
     void StepTotalProgress() override { ++totalPosition; }
     void UpdateRunButton() override { ++runButtonUpdates; }
@@ -175,6 +184,7 @@ public:
     int runButtonUpdates = 0;
     int rangeCalls = 0;
     int stopAtRoomRange = 0;  // request a stop when the room bar's range is set for the n-th time
+    bool stopWithinRoom = false;  // request a stop once the room bar stands between its ends
 };
 
 // Records what the inverse search shows and the models it finishes.

@@ -1,6 +1,7 @@
 // The slot sequence, the grid sizes and the layouts of the inverse search.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "lighting/inverse_layout.h"
@@ -59,6 +60,20 @@ TEST(InverseLayout, GridSizesFollowThePlan)
     EXPECT_EQ(Grids(6, 10, 4), "1x1 1x2 1x3 2x4 ");
     EXPECT_EQ(Grids(20, 1, 4), "1x1 2x1 3x1 4x1 ");
     EXPECT_EQ(Grids(0, 0, 3), "1x1 2x2 3x3 ");
+    // Slivers keep one row or column.
+    int a = 1, b = 1;
+    NextGridSize(1e-12, 10, a, b);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(a, 1);
+    a = b = 1;
+    NextGridSize(10, 1e-12, a, b);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 1);
+    // An extent that is not a number still grows: a count of no number becomes 1.
+    a = b = 1;
+    NextGridSize(std::nan(""), 10, a, b);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 1);
 }
 
 // A working copy of an L-shaped room: notch x > 5, y > 5; one model 100 x 100 mm.

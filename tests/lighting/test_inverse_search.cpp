@@ -2,11 +2,13 @@
 // growing, what it reports, the files it leaves, and fast against faithful.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "lighting/inverse_search.h"
 #include "lighting/result_files.h"
@@ -255,6 +257,43 @@ TEST_P(InverseSearch, StatisticsDoNotDependOnTheFiles)
     EXPECT_EQ(written.results[0].layout.size(), unwritten.results[0].layout.size());
     EXPECT_EQ(unwritten.results[0].stats.sets[1].reachedCount, 20);
     EXPECT_EQ(written.results[0].stats.sets[1].minimum, unwritten.results[0].stats.sets[1].minimum);
+}
+
+// An objective out of reach: the search grows until it is stopped, and its
+// files then hold one whole step, the values of the layout stored with them.
+TEST_P(InverseSearch, StoppedSearchLeavesAWholeStep)
+{
+    CRoom room = SmallRoom(1e9);
+    room.m_gridPoints = 5;
+    room.m_maintenance = 0.5;
+    const std::string base = Base("endless");
+    RecordingInverseHost host;
+    InverseSearchJob job = Job(room, {IsotropicModel("ISO", 1000)}, host, GetParam(), base);
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        host.state = runStopRequested;
+    });
+    RunInverseSearch(job);
+    stopper.join();
+    EXPECT_TRUE(host.results.empty());
+    EXPECT_EQ(host.status.back(), CString("<280>"));
+
+    const std::string folder = pv::ResolvePath(RoomResultFolder(base.c_str(), "TCalculos", "Obra", "Sala"));
+    CRoom stored;
+    ASSERT_EQ(stored.ReadRecord((folder + "/pro.dat").c_str()), 0);
+    std::vector<Point3D> lums;
+    for (const LuminairePlacement& p : stored.m_placements)
+        lums.push_back(p.position);
+    ASSERT_GT(lums.size(), 1u);
+    const std::vector<char> bytes = FileBytes(folder + "/recinto.dat");
+    ASSERT_EQ(bytes.size(), 25 * sizeof(double));
+    std::vector<double> values(25);
+    std::memcpy(values.data(), bytes.data(), bytes.size());
+    for (int j = 0; j < 5; ++j)
+        for (int k = 0; k < 5; ++k)
+            EXPECT_NEAR(values[size_t(j * 5 + k)], 0.5 * LawSum(1000, lums, {0.4 + 0.8 * j, 0.4 + 0.8 * k, 0}),
+                        1e-12)
+                << j << "," << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(FaithfulAndFast, InverseSearch, ::testing::Values(true, false),

@@ -125,24 +125,6 @@ TEST(OcclusionObjects, SkippedTrianglesDoNotBlock)
     EXPECT_EQ(ObjectBlocksRay(scene, A, B, -1, -1, 0, hitting, &hit), 0);
 }
 
-// A vertical square standing at x = 4.5 whose stored normal is that of a flat
-// figure (0, 0, 1): the scene takes the plane from the vertices.
-TEST(OcclusionObjects, TurnedMeshUsesThePlaneOfItsVertices)
-{
-    CRoom room = SquareRoom(10);
-    ObjectMesh mesh;
-    MeshTriangle a = Triangle({4.5, 4, 0}, {4.5, 6, 0}, {4.5, 6, 2});
-    MeshTriangle b = Triangle({4.5, 4, 0}, {4.5, 6, 2}, {4.5, 4, 2});
-    a.normal = b.normal = Point3D(0, 0, 1);
-    mesh.triangles = {a, b};
-    room.m_objectMeshes.push_back(mesh);
-    OcclusionScene scene = OcclusionScene::FromRoom(room, ParallelRule::Below);
-    BuildObjectBoxes(scene);
-    Point3D hit;
-    EXPECT_EQ(ObjectBlocksRay(scene, {2, 5, 1}, {7, 5, 1}, -1, -1, -1, -1, &hit), 1);
-    EXPECT_EQ(ObjectBlocksRay(scene, {2, 5, 3}, {7, 5, 2.5}, -1, -1, -1, -1, &hit), 0);
-}
-
 TEST(OcclusionObjects, EmptyMeshBlocksNothing)
 {
     MeshBounds box;

@@ -18,7 +18,7 @@ class DcBitmaps : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureQtApp();
+        EnsureTestApp();
         ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
         ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&memory, 2, 2));
         old = memory.SelectObject(&bitmap);

@@ -56,15 +56,8 @@ const std::vector<RGBQUAD> kTable = {{0, 0, 0, 0}, {0, 0, 255, 0}, {0, 255, 0, 0
 
 class DcDib : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureQtApp(); }
-    std::string Put(const char* name, const QByteArray& bytes)
-    {
-        QString path = dir.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path.toStdString();
-    }
+    void SetUp() override { EnsureTestApp(); }
+    std::string Put(const char* name, const QByteArray& bytes) { return WriteTestFile(dir, name, bytes); }
     QTemporaryDir dir;
 };
 

@@ -17,7 +17,7 @@ class DcDrawing : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureQtApp();
+        EnsureTestApp();
         image = WhiteImage(40, 40);
         ASSERT_TRUE(dc.AttachImage(&image));
     }
@@ -110,6 +110,36 @@ TEST_F(DcDrawing, WidePenCoversMoreThanOnePixelAcross)
         thickness += PixelAt(out, 20, y) == kBlack;
     EXPECT_GE(thickness, 3);
     EXPECT_LE(thickness, 5);
+}
+
+TEST_F(DcDrawing, PenWidthsAreLogicalUnits)
+{
+    struct Case { int mapMode, dpi, width, pixels; } cases[] = {
+        {MM_TEXT, 96, 0, 1},
+        {MM_TEXT, 96, 1, 1},
+        {MM_LOMETRIC, 254, 10, 10},  // 1 mm at 10 pixels per millimetre
+        {MM_LOMETRIC, 100, 1, 1},    // thinner than a pixel still draws one
+    };
+    for (const Case& c : cases) {
+        QImage page = WhiteImage(60, 60);
+        page.setDotsPerMeterX(int(std::lround(c.dpi / 0.0254)));
+        page.setDotsPerMeterY(int(std::lround(c.dpi / 0.0254)));
+        CDC d;
+        ASSERT_TRUE(d.AttachDevice(&page));
+        d.SetMapMode(c.mapMode);
+        CPen pen(PS_SOLID, c.width, kBlack);
+        d.SelectObject(&pen);
+        POINT from{5, 30}, to{55, 30};
+        d.DPtoLP(&from);
+        d.DPtoLP(&to);
+        d.MoveTo(from.x, from.y);
+        d.LineTo(to.x, to.y);
+        d.DetachImage();
+        int thickness = 0;
+        for (int y = 0; y < 60; ++y)
+            thickness += PixelAt(page, 30, y) == kBlack;
+        EXPECT_EQ(thickness, c.pixels) << c.mapMode << " " << c.dpi << " " << c.width;
+    }
 }
 
 TEST_F(DcDrawing, SelectObjectReturnsThePreviousObject)

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/print.h"
+#include "platform/testhooks.h"
 #include "tests/platform/test_dc_support.h"
 
 namespace {
@@ -56,10 +57,26 @@ class DcPrint : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureQtApp();
+        EnsureTestApp();
         pv::SetPrintTestHooks(&hooks);
+        pv::test::SetScripting(true);
+        pv::test::ClearDialogLog();
     }
-    void TearDown() override { pv::SetPrintTestHooks(nullptr); }
+    void TearDown() override
+    {
+        pv::SetPrintTestHooks(nullptr);
+        bool left;
+        while (pv::test::TakePrintDialogReply(left)) {
+        }
+        pv::test::ClearDialogLog();
+        pv::test::SetScripting(false);
+    }
+    // TRUE when a print-dialog reply is still queued (none was taken).
+    static bool ReplyLeft()
+    {
+        bool accept;
+        return pv::test::TakePrintDialogReply(accept);
+    }
     pv::PrintTestHooks hooks;
     PageView view;
 };
@@ -67,9 +84,10 @@ protected:
 TEST_F(DcPrint, PrintingRunsTheHooksInOrderOnWholeA4Sheets)
 {
     hooks.dpi = 50;
+    pv::test::QueuePrintDialogReply(true);
     EXPECT_TRUE(pv::RunPrintJob(view, pv::PrintMode::WithDialog));
     EXPECT_EQ(view.calls, "prepare begin page1 page2 end");
-    EXPECT_EQ(hooks.dialogsShown, 1);
+    EXPECT_FALSE(ReplyLeft());
     EXPECT_FALSE(view.preview);
     ASSERT_EQ(hooks.pages.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
@@ -89,17 +107,26 @@ TEST_F(DcPrint, JobsThatPrintNothing)
     };
     for (const Case& c : cases) {
         hooks = pv::PrintTestHooks();
-        hooks.dialogAccepts = c.accept;
+        pv::test::QueuePrintDialogReply(c.accept);
         PageView v;
         v.hasProject = c.project;
         v.maxPage = c.maxPage;
         EXPECT_EQ(pv::RunPrintJob(v, pv::PrintMode::WithDialog), c.result) << c.what;
         EXPECT_EQ(hooks.pages.size(), c.pages) << c.what;
+        ReplyLeft();
     }
+    // No reply queued: the dialog counts as cancelled and is logged.
+    pv::test::ClearDialogLog();
+    hooks = pv::PrintTestHooks();
+    EXPECT_FALSE(pv::RunPrintJob(view, pv::PrintMode::WithDialog));
+    EXPECT_TRUE(hooks.pages.empty());
+    ASSERT_EQ(pv::test::UnansweredDialogs().size(), 1u);
+    EXPECT_FALSE(pv::PrinterSetup());
 }
 
 TEST_F(DcPrint, PreviewAndDirectJobsSkipTheDialog)
 {
+    pv::test::QueuePrintDialogReply(true);
     EXPECT_TRUE(pv::RunPrintJob(view, pv::PrintMode::Preview));
     EXPECT_TRUE(view.preview);
     EXPECT_EQ(hooks.pages.size(), 2u);
@@ -107,7 +134,7 @@ TEST_F(DcPrint, PreviewAndDirectJobsSkipTheDialog)
     direct.maxPage = 0xFFFF;  // length unknown: one page
     EXPECT_TRUE(pv::RunPrintJob(direct, pv::PrintMode::Direct));
     EXPECT_FALSE(direct.preview);
-    EXPECT_EQ(hooks.dialogsShown, 0);
+    EXPECT_TRUE(ReplyLeft());
     EXPECT_EQ(hooks.pages.size(), 3u);
 }
 

@@ -1,21 +1,23 @@
-// Shared pieces of the drawing tests: a Qt application and small image helpers.
+// Shared pieces of the drawing tests: small image and file helpers (the application
+// object comes from the window tests' EnsureTestApp).
 #pragma once
 
-#include <QApplication>
+#include <QFile>
 #include <QImage>
-#include <clocale>
+#include <QTemporaryDir>
+#include <string>
 
 #include "platform/types.h"
+#include "tests/platform/wnd_test_app.h"
 
-inline void EnsureQtApp()
+// Writes bytes to a file of dir and gives its path.
+inline std::string WriteTestFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
 {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "platform_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path.toStdString();
 }
 
 inline QImage WhiteImage(int w, int h)

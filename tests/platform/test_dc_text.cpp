@@ -31,7 +31,7 @@ CFont Arial(int height, int escapement = 0, int weight = FW_NORMAL)
 
 class DcText : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureQtApp(); }
+    void SetUp() override { EnsureTestApp(); }
 };
 
 TEST_F(DcText, FaceNamesOfTheOriginalFontsResolveToLiberationSans)
@@ -217,6 +217,18 @@ TEST_F(DcText, DrawTextBreaksWordsClipsAndStripsPrefixes)
         d.DrawText("&&", &r, flags);
     }
     EXPECT_LT(InkBounds(a).width(), InkBounds(b).width());
+}
+
+TEST_F(DcText, MulDivRoundsHalfAwayFromZero)
+{
+    struct Case { int a, b, c, result; } cases[] = {
+        {150, 96, 720, 20}, {70, 96, 720, 9}, {1, 1, 2, 1}, {-1, 1, 2, -1}, {3, -1, 2, -2},
+        {5, 1, 0, -1},                     // no divisor
+        {2000000000, 3, 2, -1},            // a result beyond int
+        {2000000000, 3, 4, 1500000000},    // the product itself may be beyond int
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.result) << c.a << "*" << c.b << "/" << c.c;
 }
 
 TEST_F(DcText, PointFontsUseTheScreenDotsPerInch)

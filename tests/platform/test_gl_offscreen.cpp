@@ -4,25 +4,13 @@
 #include "platform/gl.h"
 #include "platform/gloffscreen.h"
 #include "tests/platform/test_dc_support.h"
+#include "tests/platform/test_gl_scene.h"
 
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-
-void BlueBackgroundRedTriangle()
-{
-    glClearColor(0, 0, 1, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glColor3d(1, 0, 0);
-    glBegin(GL_TRIANGLES);
-    glVertex3d(-0.5, -0.5, 0);
-    glVertex3d(0.5, -0.5, 0);
-    glVertex3d(0, 0.5, 0);
-    glEnd();
-    glFlush();
-}
 
 class GlOffscreen : public ::testing::Test {
 protected:
@@ -34,16 +22,8 @@ TEST_F(GlOffscreen, LegacyTriangleReadsBackUpright)
 {
     QImage image = gl.Render(64, 64, BlueBackgroundRedTriangle);
     ASSERT_EQ(image.size(), QSize(64, 64));
-    struct Case { int x, y; COLORREF colour; } cases[] = {
-        {32, 32, kRed},
-        {32, 20, kRed},   // near the apex at the top
-        {18, 46, kRed},   // near the lower-left corner
-        {18, 18, kBlue},  // upper left, outside
-        {32, 4, kBlue},
-        {2, 62, kBlue},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(PixelAt(image, c.x, c.y), c.colour) << c.x << "," << c.y;
+    for (const TrianglePixel& c : kTrianglePixels)
+        EXPECT_EQ(PixelAt(image, c.x, c.y), c.red ? kRed : kBlue) << c.x << "," << c.y;
 }
 
 TEST_F(GlOffscreen, GluCameraAndDepthTestHideTheFartherQuad)
@@ -102,11 +82,7 @@ TEST_F(GlOffscreen, EveryRenderStartsFromAFreshContextState)
 TEST_F(GlOffscreen, WindowStepsFindTheRenderRunningOnThisThread)
 {
     CDC dc;
-    PIXELFORMATDESCRIPTOR pfd;
-    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    pfd.iPixelType = PFD_TYPE_RGBA;
-    pfd.cColorBits = 24;
-    pfd.cDepthBits = 32;
+    PIXELFORMATDESCRIPTOR pfd = WindowPixelFormat();
     EXPECT_EQ(ChoosePixelFormat(&dc, &pfd), 0);
     EXPECT_EQ(wglCreateContext(&dc), nullptr);
 

@@ -8,12 +8,13 @@
 #include "platform/gl.h"
 #include "platform/glwidget.h"
 #include "tests/platform/test_dc_support.h"
+#include "tests/platform/test_gl_scene.h"
 
 namespace {
 
 TEST(XvfbGlWidget, WindowStepsDrawALegacyTriangleOnTheWidget)
 {
-    EnsureQtApp();
+    EnsureTestApp();
     QWidget host;
     host.resize(64, 64);
     pv::GLWidget* surface = pv::CreateGLChild(&host);
@@ -23,29 +24,16 @@ TEST(XvfbGlWidget, WindowStepsDrawALegacyTriangleOnTheWidget)
     bool steps = false;
     surface->SetPaintHandler([&] {
         ++paints;
-        PIXELFORMATDESCRIPTOR pfd;
-        pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-        pfd.iPixelType = PFD_TYPE_RGBA;
-        pfd.cColorBits = 24;
-        pfd.cDepthBits = 32;
+        PIXELFORMATDESCRIPTOR pfd = WindowPixelFormat();
         int format = ChoosePixelFormat(&dc, &pfd);
         HGLRC rc = wglCreateContext(&dc);
         if (format != 1 || !SetPixelFormat(&dc, format, &pfd) || !rc || !wglMakeCurrent(&dc, rc))
             return;
-        glClearColor(0, 0, 1, 0);  // alpha 0, as the room window clears
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glMatrixMode(GL_PROJECTION);
-        gluPerspective(45, 1.0, 0.1, 100);
+        BlueBackgroundRedTriangle();
+        // Left behind for the next paint, which must start afresh all the same.
         glMatrixMode(GL_MODELVIEW);
-        gluLookAt(0, 0, 3, 0, 0, 0, 0, 1, 0);
-        glEnable(GL_DEPTH_TEST);
-        glColor3d(1, 0, 0);
-        glBegin(GL_TRIANGLES);
-        glVertex3d(-0.8, -0.8, 0);
-        glVertex3d(0.8, -0.8, 0);
-        glVertex3d(0, 0.8, 0);
-        glEnd();
-        glFlush();
+        glTranslated(0.7, 0, 0);
+        glEnable(GL_LIGHTING);
         steps = SwapBuffers(&dc) && wglMakeCurrent(nullptr, nullptr) && wglDeleteContext(rc);
     });
     host.show();
@@ -59,25 +47,25 @@ TEST(XvfbGlWidget, WindowStepsDrawALegacyTriangleOnTheWidget)
     EXPECT_GT(paints, 0);
     EXPECT_TRUE(steps);
     QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
-    int cx = rgb.width() / 2, cy = rgb.height() / 2;
-    EXPECT_EQ(PixelAt(rgb, cx, cy), RGB(255, 0, 0));
-    EXPECT_EQ(PixelAt(rgb, 2, 2), RGB(0, 0, 255));
+    ASSERT_EQ(rgb.size(), QSize(64, 64));
+    for (const TrianglePixel& c : kTrianglePixels)
+        EXPECT_EQ(PixelAt(rgb, c.x, c.y), c.red ? RGB(255, 0, 0) : RGB(0, 0, 255)) << c.x << "," << c.y;
     EXPECT_EQ(qAlpha(rgb.pixel(2, 2)), 255);  // shown opaque despite the clear alpha
-    // The apex is at the top: the row a quarter down is red only near the middle.
-    EXPECT_EQ(PixelAt(rgb, cx, rgb.height() / 4), RGB(255, 0, 0));
-    EXPECT_EQ(PixelAt(rgb, rgb.width() / 6, rgb.height() / 4), RGB(0, 0, 255));
+    // A second paint on the same context draws the same picture.
+    QImage again = surface->grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_GT(paints, 1);
+    EXPECT_EQ(again, rgb);
     // Mouse events go to the host window, not to the surface.
     EXPECT_EQ(host.childAt(10, 10), nullptr);
 }
 
 TEST(XvfbGlWidget, WindowWithoutGlSurfaceRefusesThePixelFormat)
 {
-    EnsureQtApp();
+    EnsureTestApp();
     QWidget plain;
     CDC dc;
     dc.SetWindowWidget(&plain);
-    PIXELFORMATDESCRIPTOR pfd;
-    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
+    PIXELFORMATDESCRIPTOR pfd = WindowPixelFormat();
     EXPECT_EQ(ChoosePixelFormat(&dc, &pfd), 0);
     EXPECT_EQ(wglCreateContext(&dc), nullptr);
 }

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 #include "platform/instance_lock.h"
@@ -14,29 +12,31 @@ extern char** environ;
 
 namespace {
 
-// A process group holding `path` locked through flock(1) until it is killed
-// (its command, started with -o, does not keep the lock).
-pid_t HoldInAnotherProcess(const std::string& path)
+void Kill(pid_t pid)
 {
-    const char* argv[] = {"/usr/bin/flock", "-x", "-o", path.c_str(), "/bin/sleep", "30", nullptr};
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attr, 0);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, argv[0], nullptr, &attr, const_cast<char**>(argv), environ);
-    posix_spawnattr_destroy(&attr);
-    if (rc != 0) return -1;
-    for (int i = 0; i < 500 && !pv::InstanceLock::IsHeldByAnother(path.c_str()); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return pid;
-}
-
-void Kill(pid_t pid, bool group = false)
-{
-    ::kill(group ? -pid : pid, SIGKILL);
+    ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
+}
+
+// A child process that takes the lock on `path` and waits to be killed.
+pid_t HoldInAnotherProcess(const char* path)
+{
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        pv::InstanceLock lock;
+        const char taken = lock.Take(path) ? 1 : 0;
+        (void)!::write(ready[1], &taken, 1);
+        for (;;) ::pause();
+    }
+    char taken = 0;
+    const bool ok = pid > 0 && ::read(ready[0], &taken, 1) == 1 && taken == 1;
+    ::close(ready[0]);
+    ::close(ready[1]);
+    if (!ok && pid > 0) Kill(pid);
+    return ok ? pid : -1;
 }
 
 }  // namespace
@@ -63,12 +63,12 @@ TEST(InstanceLock, AKilledHolderLeavesNoStaleLock)
 {
     pvtest::TempFolder temp;
     const CString path = pv::MainProgramLockPath(temp.path().c_str());
-    const pid_t holder = HoldInAnotherProcess(path.str());
+    const pid_t holder = HoldInAnotherProcess(path);
     ASSERT_GT(holder, 0);
     ASSERT_TRUE(pv::InstanceLock::IsHeldByAnother(path));
     pv::InstanceLock lock;
     EXPECT_FALSE(lock.Take(path));
-    Kill(holder, true);
+    Kill(holder);
     EXPECT_TRUE(lock.Take(path));
 }
 

@@ -56,7 +56,7 @@ TEST_F(UpdateFixture, InstallsEveryNewerRevisionThenRunsTheirCommands)
             {{"a.txt", "v41"},
              {"sub\\dir\\f.dat", big},
              {"NUCLEO\\NUCLEO.TXT", "new"},
-             {"run41.sh", Script("echo \"41 $(cat a.txt)\" >> marker.txt")}},
+             {"run41.sh", Script("sleep 0.3; echo \"41 $(cat a.txt)\" >> marker.txt")}},
             "* R run42.sh\r\nR run41.sh\r\n");
     Publish(42, {{"a.txt", "v42"}, {"tool.sh", "v42"}, {"run42.sh", Script("echo \"42 $(cat a.txt)\" >> marker.txt")}},
             "X run42.sh\r\nR missing.sh\r\nR  run42.sh\r\nW%PV_UPDATE_TEST_DIR%\\w.sh\r\n");
@@ -73,7 +73,8 @@ TEST_F(UpdateFixture, InstallsEveryNewerRevisionThenRunsTheirCommands)
     EXPECT_EQ(ReadFile(prog + "/Nucleo/Nucleo.txt"), "new");
     EXPECT_FALSE(Exists(prog + "/NUCLEO"));
     EXPECT_EQ(Mode(prog + "/tool.sh"), 0750);
-    // Both command files ran after both revisions were installed, in the program folder.
+    // Both command files ran after both revisions were installed, in the program folder,
+    // each waited for before the next.
     EXPECT_EQ(ReadFile(prog + "/marker.txt"), "41 v42\n42 v42\nW\n");
     EXPECT_EQ(ReadFile(prog + "/ver.dat"), "042\r\n2.0\r\n1.5\r\n");
     EXPECT_TRUE(ListTree(prog + "/act").empty());

@@ -31,7 +31,7 @@ protected:
     std::vector<std::string> Installed() const;
 
     TempFolder temp;
-    std::string prog = temp / "prog";
+    std::string prog = temp / "Programa PV";
     std::string www = temp / "www";
     std::unique_ptr<TestServer> server;
     RecordingObserver observer;
