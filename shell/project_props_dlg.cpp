@@ -2,6 +2,7 @@
 
 #include "lib/KPWDLL.h"
 #include "platform/ddx.h"
+#include "platform/wnddc.h"
 #include "platform/msgbox.h"
 #include "platform/resource.h"
 
@@ -16,6 +17,10 @@ const int kLabels[][2] = {{1001, 15}, {1002, 7}, {1003, 9}, {1004, 10}, {1005, 1
 BOOL CProjectPropsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    {
+        CClientDC dc(this);
+        KPWRegeneraDialogo(&dc, this, &m_font, 1);
+    }
     for (const auto& label : kLabels) SetDlgItemText(label[0], KPWT(label[1]));
     static_cast<CButton*>(GetDlgItem(IDOK))->SetIcon(LoadIconResource(179));
     static_cast<CButton*>(GetDlgItem(IDCANCEL))->SetIcon(LoadIconResource(176));

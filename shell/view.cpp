@@ -106,6 +106,10 @@ void CPalvendoVXView::OnPaint()
 
 void CPalvendoVXView::RunStartup()
 {
+    {
+        CClientDC dc(this);
+        KPWRegeneraDialogo(&dc, this, &m_formFont, 0);
+    }
     m_panelRect = RECT{0, 0, 525, 525};
     KPWRedimRectangulo(&m_panelRect);
     m_panel.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, m_panelRect, this, 130);

@@ -64,12 +64,14 @@ TEST_F(Layout, MainWindowHasItsPartsWhereTheFormPutsThem)
     EXPECT_GE(toolsRect.top(), bar->geometry().bottom());
     EXPECT_GE(viewRect.top(), toolsRect.bottom());
 
-    // The panel over the left part, the summary and the form bitmap at the right.
+    // The panel over the left part, the summary and the form bitmap at the right, where
+    // the screen scaling moved them.
     RECT expectedPanel{0, 0, 525, 525};
     KPWRedimRectangulo(&expectedPanel);
     ASSERT_NE(view->GetDlgItem(130), nullptr);
     EXPECT_EQ(ClientRectOf(view, view->GetDlgItem(130)), CRect(expectedPanel));
     CRect summary = FormRect(356, 58, 170, 188);
+    kpw::ScaleControlRect(&summary);
     EXPECT_EQ(ClientRectOf(view, view->GetDlgItem(1006)), summary);
 
     QImage shot = pv::test::GrabWindow(view);
@@ -77,6 +79,7 @@ TEST_F(Layout, MainWindowHasItsPartsWhereTheFormPutsThem)
     ASSERT_TRUE(header.LoadBitmap(130));
     const QImage& picture = header.Image();
     CRect place = FormRect(357, 0, 170, 56);
+    kpw::ScaleControlRect(&place);
     for (QPoint p : {QPoint(5, 5), QPoint(40, 45), QPoint(120, 30), QPoint(240, 80)}) {
         QColor want = picture.pixelColor(p), got = shot.pixelColor(place.left + p.x(), place.top + p.y());
         EXPECT_LE(std::abs(want.red() - got.red()) + std::abs(want.green() - got.green()) +
