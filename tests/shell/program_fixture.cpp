@@ -21,9 +21,14 @@ void ProgramTest::TearDown()
 
 void ProgramTest::Start(const StartAnswers& answers)
 {
-    pv::test::OnNextDialog(161, [](CDialog& d) { pv::test::FireTimer(&d, 180); });
+    dialogsShown.clear();
+    pv::test::OnNextDialog(161, [this](CDialog& d) {
+        dialogsShown.push_back(161);
+        pv::test::FireTimer(&d, 180);
+    });
     if (!pv::FileExists(folder.File("First.dat")))
-        pv::test::OnNextDialog(166, [answers](CDialog& d) {
+        pv::test::OnNextDialog(166, [this, answers](CDialog& d) {
+            dialogsShown.push_back(166);
             if (answers.language < 0) {
                 pv::test::PressKey(&d, VK_ESCAPE);
                 return;
@@ -31,7 +36,8 @@ void ProgramTest::Start(const StartAnswers& answers)
             pv::test::SelectItem(&d, 1000, answers.language);
             pv::test::PressButton(&d, IDOK);
         });
-    pv::test::OnNextDialog(163, [answers](CDialog& d) {
+    pv::test::OnNextDialog(163, [this, answers](CDialog& d) {
+        dialogsShown.push_back(163);
         pv::test::SelectItem(&d, 1000, answers.openProject ? 1 : 0);
         pv::test::PressButton(&d, 1041);
     });
@@ -39,7 +45,8 @@ void ProgramTest::Start(const StartAnswers& answers)
         pv::test::QueueFileDialogReply(answers.openPath);
     } else {
         auto fill = answers.properties;
-        pv::test::OnNextDialog(133, [fill](CDialog& d) {
+        pv::test::OnNextDialog(133, [this, fill](CDialog& d) {
+            dialogsShown.push_back(133);
             if (fill) fill(d);
             else pv::test::PressButton(&d, IDOK);
         });

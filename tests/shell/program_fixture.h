@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/app.h"
 #include "shell/main_frame.h"
@@ -41,6 +42,7 @@ protected:
     CString Summary() const;
 
     ProgramFolderFixture folder;
+    std::vector<UINT> dialogsShown;   // the start-up dialogs, in the order they came
     std::unique_ptr<CPalvendoVXApp> app;
     CMainFrame* frame = nullptr;
     CPalvendoVXView* view = nullptr;

@@ -44,6 +44,7 @@ public:
 TEST_F(Program, StartUpRunsItsDialogsOnceInOrder)
 {
     Start();
+    EXPECT_EQ(dialogsShown, (std::vector<UINT>{161, 166, 163, 133}));
     EXPECT_EQ(pv::test::UnscriptedDialogs().size(), 0u);
     EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
     EXPECT_EQ(folder.Read("First.dat"), "1");
@@ -84,6 +85,7 @@ TEST_F(Program, FirstRunLanguageChoice)
     // With "First.dat" there the question is not asked again.
     pv::test::ClearDialogLog();
     Start();
+    EXPECT_EQ(dialogsShown, (std::vector<UINT>{161, 163, 133}));
     EXPECT_TRUE(pv::test::UnscriptedDialogs().empty());
 }
 
