@@ -198,18 +198,17 @@ void CPalvendoVXView::RebuildRoomTabs()
 
 void CPalvendoVXView::OnLanguageSpanish()
 {
-    SetLanguage(0);
-    TranslateMenus();
-    UpdateLanguageChecks();
-    UpdateProjectText();
-    Invalidate(FALSE);
-    if (Frame()) Frame()->DrawMenuBar();
-    WritePreferences();
+    SwitchLanguage(0);
 }
 
 void CPalvendoVXView::OnLanguageEnglish()
 {
-    SetLanguage(1);
+    SwitchLanguage(1);
+}
+
+void CPalvendoVXView::SwitchLanguage(int language)
+{
+    SetLanguage(language);
     TranslateMenus();
     UpdateLanguageChecks();
     UpdateProjectText();

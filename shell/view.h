@@ -76,6 +76,8 @@ public:
 
 private:
     void RunStartup();
+    // The language commands: the language, every text of the window, the preferences.
+    void SwitchLanguage(int language);
     void RegisterCommands();
     // Asks language text 360 and saves as on Yes; FALSE when the user said Yes and the
     // project was not saved, so the command must stop.

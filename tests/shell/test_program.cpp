@@ -246,6 +246,35 @@ TEST_F(Program, RecentFilesSurviveARestart)
     EXPECT_STREQ(view->m_recent[1], expected[0]);
 }
 
+TEST_F(Program, RecentFileOpenedAfterSavingFirstComesToTheFront)
+{
+    Start();
+    SaveAs(ProjectPath("b.pro"));
+    SaveAs(ProjectPath("a.pro"));   // recent: A, B
+    view->m_modified = 1;
+    pv::test::QueueMessageBoxReply(IDYES);
+    pv::test::QueueFileDialogReply(ProjectPath("s.pro"));   // recent: S, A, B
+    Command(32815);                                          // entry 1 was B when chosen
+    CString b = ProjectPath("b.pro"), s = ProjectPath("s.pro"), a = ProjectPath("a.pro");
+    b.MakeUpper();
+    s.MakeUpper();
+    a.MakeUpper();
+    EXPECT_STREQ(view->m_panel.projectName, "B.PRO");
+    EXPECT_STREQ(view->m_recent[0], b);
+    EXPECT_STREQ(view->m_recent[1], s);
+    EXPECT_STREQ(view->m_recent[2], a);
+}
+
+TEST_F(Program, LanguageSwitchKeepsTheCurrentRoom)
+{
+    Start();
+    view->m_panel.rooms.resize(2);
+    view->m_panel.currentRoom = 1;
+    Command(32772);
+    EXPECT_EQ(view->m_panel.currentRoom, 1);
+    EXPECT_EQ(view->m_panel.RoomTabs().size(), 2u);
+}
+
 TEST_F(Program, RecentEntriesThatOpenNothing)
 {
     Start();
