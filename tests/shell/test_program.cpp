@@ -89,6 +89,38 @@ TEST_F(Program, FirstRunLanguageChoice)
     EXPECT_TRUE(pv::test::UnscriptedDialogs().empty());
 }
 
+TEST_F(Program, PreferencesReadAtStart)
+{
+    folder.Write("First.dat", "1");
+    folder.Write("Preferencias.dat", "01\r\n/P/ONE.PRO\r\n-\r\nTWO.PRO\r\n\r\n0101010101010");
+    Start();
+    EXPECT_EQ(view->m_language, 1);
+    EXPECT_EQ(view->m_project.m_language, 1);
+    EXPECT_STREQ(MenuText(57600), "E336");
+    EXPECT_STREQ(MenuText(32812), "ONE.PRO");
+    EXPECT_STREQ(MenuText(32815), "-");
+    EXPECT_STREQ(MenuText(32814), "TWO.PRO");
+    EXPECT_STREQ(MenuText(32813), "");
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(view->m_reportOptions[i], i % 2) << i;
+}
+
+TEST_F(Program, LanguageFilesOfEachLanguageNumber)
+{
+    Start();
+    struct Case {
+        int language;
+        const char* base;
+    } cases[] = {{0, "\\Nucleo\\Nucleo"}, {1, "\\Nucleo\\Nucleo1"}, {2, "\\Nucleo\\Nucleo2"},
+                 {7, "\\Nucleo\\Nucleo"}, {-1, "\\Nucleo\\Nucleo"}};
+    for (const Case& c : cases) {
+        view->SetLanguage(c.language);
+        EXPECT_STREQ(KPWidioma, folder.Path() + c.base) << c.language;
+        EXPECT_EQ(view->m_language, c.language);
+        EXPECT_EQ(view->m_project.m_language, c.language);
+        EXPECT_EQ(view->m_project.m_zkr.m_language, c.language);
+    }
+}
+
 TEST_F(Program, EscapeInTheStartChoiceOpensTheProjectProperties)
 {
     pv::test::OnNextDialog(161, [](CDialog& d) { pv::test::FireTimer(&d, 180); });
