@@ -172,6 +172,27 @@ TEST_F(Program, ProjectNameIsTheSameWhateverTheCaseOfThePath)
     EXPECT_STREQ(afterSave, "MIXED CASE.PRO");
 }
 
+TEST_F(Program, OpenRefusesFilesThatAreNoProject)
+{
+    Start(NewProjectTyped());
+    SaveAs(ProjectPath("good.pro"));
+    folder.Write("bad.pro", std::string("\x03\0\0\0qzm", 7));
+    struct Case {
+        const char* file;
+        const char* message;
+    } cases[] = {{"bad.pro", "T253"}, {"missing.pro", "T231"}};
+    for (const Case& c : cases) {
+        pv::test::ClearMessageBoxes();
+        view->m_modified = 0;
+        pv::test::QueueFileDialogReply(ProjectPath(c.file));
+        Command(57601);
+        ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << c.file;
+        EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, c.message) << c.file;
+        EXPECT_STREQ(view->m_panel.projectName, "GOOD.PRO") << c.file;
+        EXPECT_STREQ(view->m_project.m_name, "Obra Norte") << c.file;
+    }
+}
+
 TEST_F(Program, SaveAsRefusesANameWithoutTheProjectExtension)
 {
     Start();
