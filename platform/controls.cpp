@@ -1,6 +1,5 @@
 #include "platform/controls.h"
 
-#include "platform/datetime.h"
 #include "platform/grid.h"
 #include "platform/listctrl.h"
 #include "platform/resource.h"
@@ -1153,11 +1152,6 @@ std::unique_ptr<CWnd> CreateTemplateControl(const DlgControl& c, CWnd* host)
         auto p = std::make_unique<CProgressCtrl>();
         p->Create(style, r, host, id);
         return p;
-    }
-    case CtlKind::DateTime: {
-        auto d = std::make_unique<CDateTimeCtrl>();
-        d->Create(style, r, host, id);
-        return d;
     }
     case CtlKind::ListView: {
         auto l = std::make_unique<CListCtrl>();

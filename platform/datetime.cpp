@@ -1,57 +1,62 @@
 #include "platform/datetime.h"
 
-#include "platform/controls.h"
 #include "platform/ddx.h"
 
+#include <QDate>
 #include <QDateEdit>
+#include <QHBoxLayout>
+#include <QWidget>
 
-static QDateEdit* DateOf(const CWnd* w)
+#include <ctime>
+
+CTime CTime::GetCurrentTime()
 {
-    return qobject_cast<QDateEdit*>(w->Widget());
+    time_t now = time(nullptr);
+    struct tm t {};
+    localtime_r(&now, &t);
+    return CTime(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
 }
 
-BOOL CDateTimeCtrl::Create(DWORD style, const RECT& r, CWnd* parent, UINT id)
+void CDateTimeCtrl::PreSubclassWindow()
 {
-    auto* d = new QDateEdit(QDate::currentDate(), parent->Widget());
-    d->setDisplayFormat("dd/MM/yyyy");
-    d->setCalendarPopup(true);
-    InitControl(d, style, r, parent, id);
-    QObject::connect(d, &QDateEdit::dateChanged, d, [d]() { pv::NotifyParent(d, DTN_DATETIMECHANGE); });
-    return TRUE;
+    QWidget* host = Widget();
+    if (!host || m_editor)
+        return;
+    m_editor = new QDateEdit(host);
+    m_editor->setCalendarPopup(true);
+    m_editor->setDisplayFormat("dd/MM/yyyy");
+    auto* layout = new QHBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_editor);
+    m_editor->show();
 }
 
-BOOL CDateTimeCtrl::GetTime(SYSTEMTIME* time) const
+BOOL CDateTimeCtrl::SetTime(const CTime& time)
 {
-    QDateEdit* d = DateOf(this);
-    if (!d)
+    QDate d(time.GetYear(), time.GetMonth(), time.GetDay());
+    if (!m_editor || !d.isValid())
         return FALSE;
-    QDate date = d->date();
-    *time = SYSTEMTIME{};
-    time->wYear = WORD(date.year());
-    time->wMonth = WORD(date.month());
-    time->wDay = WORD(date.day());
-    time->wDayOfWeek = WORD(date.dayOfWeek() % 7);
+    m_time = time;
+    m_editor->setDate(d);
     return TRUE;
 }
 
-BOOL CDateTimeCtrl::SetTime(const SYSTEMTIME* time)
+BOOL CDateTimeCtrl::GetTime(CTime& time) const
 {
-    QDateEdit* d = DateOf(this);
-    QDate date(time->wYear, time->wMonth, time->wDay);
-    if (!d || !date.isValid())
+    if (!m_editor)
         return FALSE;
-    QSignalBlocker block(d);
-    d->setDate(date);
+    QDate d = m_editor->date();
+    time = CTime(d.year(), d.month(), d.day(), m_time.GetHour(), m_time.GetMinute(), m_time.GetSecond());
     return TRUE;
 }
 
-void DDX_DateTimeCtrl(CDataExchange* dx, int id, SYSTEMTIME& value)
+void DDX_DateTimeCtrl(CDataExchange* dx, int id, CTime& value)
 {
-    auto* c = dynamic_cast<CDateTimeCtrl*>(dx->PrepareCtrl(id));
-    if (!c)
+    auto* picker = dynamic_cast<CDateTimeCtrl*>(dx->PrepareCtrl(id));
+    if (!picker)
         return;
     if (dx->m_bSaveAndValidate)
-        c->GetTime(&value);
+        picker->GetTime(value);
     else
-        c->SetTime(&value);
+        picker->SetTime(value);
 }

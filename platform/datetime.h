@@ -1,28 +1,44 @@
-// The date picker: a calendar date shown as day/month/year.
+// Calendar times and the date picker control.
 #pragma once
 
 #include "platform/wnd.h"
 
 class CDataExchange;
+class QDateEdit;
 
-struct SYSTEMTIME {
-    WORD wYear = 0;
-    WORD wMonth = 0;
-    WORD wDayOfWeek = 0;
-    WORD wDay = 0;
-    WORD wHour = 0;
-    WORD wMinute = 0;
-    WORD wSecond = 0;
-    WORD wMilliseconds = 0;
+// A local calendar time to the second; 0 (all fields 0) when made without one.
+class CTime {
+public:
+    CTime() = default;
+    CTime(int year, int month, int day, int hour, int minute, int second)
+        : m_year(year), m_month(month), m_day(day), m_hour(hour), m_minute(minute), m_second(second) {}
+    static CTime GetCurrentTime();
+    int GetYear() const { return m_year; }
+    int GetMonth() const { return m_month; }
+    int GetDay() const { return m_day; }
+    int GetHour() const { return m_hour; }
+    int GetMinute() const { return m_minute; }
+    int GetSecond() const { return m_second; }
+    bool operator==(const CTime&) const = default;
+
+private:
+    int m_year = 0, m_month = 0, m_day = 0, m_hour = 0, m_minute = 0, m_second = 0;
 };
 
+// A date picker over a template's custom control, bound with DDX_Control; it shows and
+// edits the date (the time of day is kept as set).
 class CDateTimeCtrl : public CWnd {
 public:
-    BOOL Create(DWORD style, const RECT& r, CWnd* parent, UINT id);
-    // The shown date; the time of day is 00:00:00.
-    BOOL GetTime(SYSTEMTIME* time) const;
-    // FALSE (and nothing changes) for a day that does not exist.
-    BOOL SetTime(const SYSTEMTIME* time);
+    BOOL SetTime(const CTime& time);
+    // TRUE with the shown date and the kept time of day.
+    BOOL GetTime(CTime& time) const;
+    void PreSubclassWindow() override;
+    QDateEdit* Editor() const { return m_editor; }
+
+private:
+    QDateEdit* m_editor = nullptr;
+    CTime m_time;
 };
 
-void DDX_DateTimeCtrl(CDataExchange* dx, int id, SYSTEMTIME& value);
+// The picker of the control id (bound before with DDX_Control) and a CTime member.
+void DDX_DateTimeCtrl(CDataExchange* dx, int id, CTime& value);

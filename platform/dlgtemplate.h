@@ -23,7 +23,6 @@ enum class CtlKind {
     ListBox,        // LBS_NOTIFY, LBS_SORT, LBS_MULTIPLESEL, LBS_EXTENDEDSEL
     ListView,       // icon view
     Progress,
-    DateTime,       // date picker
     Grid,           // the grid control; its saved settings in gridRows ... gridFixedCols
     Custom,         // a plain child window the program creates its own class on
 };

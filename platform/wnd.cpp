@@ -453,7 +453,13 @@ BOOL CWnd::ShowWindow(int cmd)
     BOOL was = !w->isHidden();
     switch (cmd) {
     case SW_HIDE: w->hide(); m_style &= ~WS_VISIBLE; break;
-    case SW_SHOWMAXIMIZED: w->showMaximized(); m_style |= WS_VISIBLE; break;
+    case SW_SHOWMAXIMIZED:
+        // Without a window manager (a bare X server) nobody maximises: take the screen's area.
+        if (w->isWindow() && w->screen())
+            w->setGeometry(w->screen()->availableGeometry());
+        w->showMaximized();
+        m_style |= WS_VISIBLE;
+        break;
     case SW_MINIMIZE: w->showMinimized(); break;
     default: w->show(); m_style |= WS_VISIBLE; break;
     }

@@ -8,5 +8,8 @@ namespace pv {
 void RegisterShellDialogs();
 void RegisterShellPictures();
 void RegisterShellMenus();
+void RegisterShellStrings();
+void RegisterShellAccelerators();
+void RegisterShellToolbar();
 
 }  // namespace pv

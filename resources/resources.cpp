@@ -9,6 +9,9 @@ void RegisterProgramResources()
     RegisterShellDialogs();
     RegisterShellPictures();
     RegisterShellMenus();
+    RegisterShellStrings();
+    RegisterShellAccelerators();
+    RegisterShellToolbar();
 }
 
 }  // namespace pv

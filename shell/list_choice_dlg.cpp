@@ -2,10 +2,15 @@
 
 #include "lib/KPWDLL.h"
 #include "platform/ddx.h"
+#include "platform/wnddc.h"
 
 BOOL CListChoiceDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    {
+        CClientDC dc(this);
+        KPWRegeneraDialogo(&dc, this, &m_font, 1);
+    }
     if (m_mode == kWallKind) {
         m_list.AddString(KPWT(408));
         m_list.AddString(KPWT(56));

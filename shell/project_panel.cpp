@@ -61,14 +61,6 @@ int CProjectPanel::SaveProjectFile(const char* path)
     return ::SaveProjectFile(path, *project, rooms) == 0 ? 0 : 1;
 }
 
-int CProjectPanel::CheckProjectFile(const char* path)
-{
-    ProjectFileMessage message;
-    int result = ::CheckProjectFile(path, message);
-    ShowFileMessage(message);
-    return result;
-}
-
 int CProjectPanel::LoadProjectFile(const char* path)
 {
     ProjectFileMessage message;

@@ -26,10 +26,9 @@ public:
     // Redraws the panel after a change.
     void Refresh(int full);
 
-    // Project file: 0 on success. Load and check show their own messages.
+    // Project file: 0 on success. Loading checks the file first and shows its own messages.
     int SaveProjectFile(const char* path);
     int LoadProjectFile(const char* path);
-    int CheckProjectFile(const char* path);
 
     std::vector<CRoom> rooms;
     int currentRoom = 0;

@@ -3,7 +3,6 @@
 #include "lib/KPWDLL.h"
 #include "shell/preferences.h"
 
-#include <ctime>
 
 CString BuildProjectText(const ProjectProperties& p)
 {
@@ -44,14 +43,6 @@ CString FormatProjectDate(const ProjectDate& date)
     CString s;
     s.Format("%02d/%02d/%04d", date.day, date.month, date.year);
     return s;
-}
-
-ProjectDate TodayDate()
-{
-    time_t now = time(nullptr);
-    struct tm t {};
-    localtime_r(&now, &t);
-    return ProjectDate{t.tm_mday, t.tm_mon + 1, t.tm_year + 1900};
 }
 
 BOOL HasProjectExtension(const CString& fileName)

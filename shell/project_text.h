@@ -20,7 +20,6 @@ struct ProjectDate {
 // A "dd/mm/yyyy" text of exactly 10 characters forming a real date; FALSE otherwise.
 BOOL ParseProjectDate(const CString& text, ProjectDate& date);
 CString FormatProjectDate(const ProjectDate& date);
-ProjectDate TodayDate();
 
 // TRUE when the file name (without folder) ends in ".pro" in any letter case.
 BOOL HasProjectExtension(const CString& fileName);

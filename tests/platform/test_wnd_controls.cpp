@@ -1,6 +1,5 @@
 // Standard controls: lists, combo boxes, edits, colours, fonts; common dialogs.
 #include "platform/controls.h"
-#include "platform/datetime.h"
 #include "platform/ddx.h"
 #include "platform/filedialog.h"
 #include "platform/gdi.h"
@@ -241,27 +240,6 @@ TEST_F(ControlsTest, ImageListCutsTheStripAndListViewSelects)
     EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
     EXPECT_EQ(clicks, 1);
     EXPECT_STREQ(list.GetItemText(1, 0), "Open");
-}
-
-TEST_F(ControlsTest, DatePickerExchangesRealDaysOnly)
-{
-    CDateTimeCtrl date;
-    ASSERT_TRUE(date.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 24), &host, 1017));
-    const struct { WORD y, m, d; bool valid; } cases[] = {
-        {2004, 3, 5, true}, {2000, 2, 29, true}, {2001, 2, 29, false}, {2004, 13, 1, false}, {2004, 4, 31, false}};
-    for (const auto& c : cases) {
-        SYSTEMTIME before{.wYear = 1999, .wMonth = 1, .wDay = 2};
-        ASSERT_TRUE(date.SetTime(&before));
-        SYSTEMTIME t{.wYear = c.y, .wMonth = c.m, .wDay = c.d};
-        EXPECT_EQ(date.SetTime(&t), c.valid ? TRUE : FALSE) << c.y << "-" << c.m << "-" << c.d;
-        CDataExchange dx(&host, TRUE);
-        SYSTEMTIME got;
-        DDX_DateTimeCtrl(&dx, 1017, got);
-        const SYSTEMTIME& want = c.valid ? t : before;
-        EXPECT_EQ(got.wYear, want.wYear);
-        EXPECT_EQ(got.wMonth, want.wMonth);
-        EXPECT_EQ(got.wDay, want.wDay);
-    }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 //
 // icon128.png (program icon), bitmap130.png (form header), bitmap162.png (splash),
 // bitmap164.png (the two start-choice icons side by side, on the mask grey),
-// icon176.png (Cancel), icon179.png (OK) and toolbar128.png (23 buttons of 16 x 15).
+// icon176.png (Cancel), icon179.png (OK) and toolbar128.png (23 buttons of 16 x 15 on
+// the mask grey).
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -600,7 +601,8 @@ const std::vector<Glyph>& ToolbarGlyphs()
 QImage ToolbarStrip()
 {
     const auto& glyphs = ToolbarGlyphs();
-    QImage img = Blank(16 * int(glyphs.size()), 15);
+    // The light grey stands for the button face, as toolbars take it.
+    QImage img = Blank(16 * int(glyphs.size()), 15, kMask);
     QPainter p(&img);
     for (size_t i = 0; i < glyphs.size(); ++i) {
         p.save();

@@ -1,0 +1,479 @@
+#include "shell/view.h"
+
+#include "lib/KPWDLL.h"
+#include "platform/ddx.h"
+#include "platform/file.h"
+#include "platform/filedialog.h"
+#include "platform/menu.h"
+#include "platform/module.h"
+#include "platform/msgbox.h"
+#include "platform/wnddc.h"
+#include "shell/desktop_open.h"
+#include "shell/doc.h"
+#include "shell/list_choice_dlg.h"
+#include "shell/program_folder.h"
+#include "shell/project_props_dlg.h"
+#include "shell/project_text.h"
+#include "shell/splash_dlg.h"
+#include "shell/start_choice_dlg.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Menu items and their language texts.
+const int kMenuTexts[][2] = {
+    {57600, 336}, {57601, 337}, {57603, 338}, {57604, 339}, {32806, 340}, {32830, 385}, {99, 422},
+    {57607, 342}, {32805, 343}, {57609, 344}, {57606, 345}, {57665, 346}, {32842, 278}, {32845, 388},
+    {32773, 336}, {32775, 340}, {32776, 347}, {32817, 349}, {32801, 350}, {32816, 351}, {32777, 352},
+    {32783, 353}, {32804, 354}, {32796, 355}, {32811, 356}, {32824, 63},  {32839, 417}, {32840, 418},
+    {32841, 419}, {32844, 431}, {32781, 357}, {32782, 358}, {57664, 359}, {32843, 305},
+};
+
+// Recent-file items, in the order of the entries.
+const UINT kRecentItems[kRecentFileCount] = {32812, 32815, 32814, 32813};
+
+// Commands whose dialogs or work come with later parts of the program.
+const UINT kLaterCommands[] = {
+    32773, 32784, 32776, 32787, 32796, 32799, 32775, 32786, 32817, 32785, 32824, 32825, 32801, 32802,
+    32816, 32821, 32777, 32788, 32783, 32789, 32804, 32822, 32781, 32793, 32782, 32794, 32811, 32823,
+    32830, 32831, 32845, 99,    32842, 32819, 32805, 32844, 57607, 57608, 57609,
+};
+
+const UINT kFileDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+
+}  // namespace
+
+CPalvendoVXView::CPalvendoVXView() : CFormView(101)
+{
+    PreferenceValues defaults;
+    std::copy(defaults.reportOptions, defaults.reportOptions + kReportOptionCount, m_reportOptions);
+    RegisterCommands();
+}
+
+CPalvendoVXView::~CPalvendoVXView() = default;
+
+void CPalvendoVXView::RegisterCommands()
+{
+    OnCommandId(57600, [this] { OnNewProject(); });
+    OnCommandId(57601, [this] { OnOpenProject(); });
+    OnCommandId(57603, [this] { OnSaveProject(); });
+    OnCommandId(57604, [this] { OnSaveProjectAs(); });
+    OnCommandId(32806, [this] { OnProjectProperties(); });
+    OnCommandId(32820, [this] { OnProjectProperties(); });
+    for (int i = 0; i < kRecentFileCount; ++i) OnCommandId(kRecentItems[i], [this, i] { OpenRecentFile(i); });
+    OnCommandId(32771, [this] { OnLanguageSpanish(); });
+    OnCommandId(32772, [this] { OnLanguageEnglish(); });
+    OnCommandId(32839, [this] { OnToggleWallNumbers(); });
+    OnCommandId(32840, [this] { OnToggleIsoluxNumbers(); });
+    OnCommandId(32841, [this] { OnToggleDxfUnderlay(); });
+    OnCommandId(32843, [this] { OnManual(); });
+    OnCommandId(32803, [this] { OnManual(); });
+    for (UINT id : kLaterCommands) OnCommandId(id, [this] { NotAvailable(); });
+}
+
+void CPalvendoVXView::DoDataExchange(CDataExchange* dx)
+{
+    CFormView::DoDataExchange(dx);
+    DDX_Control(dx, 1006, m_summary);
+}
+
+// --- start-up ------------------------------------------------------------------------
+
+void CPalvendoVXView::OnInitialUpdate()
+{
+    CFormView::OnInitialUpdate();
+    GetParentFrame()->RecalcLayout();
+    ResizeParentToFit();
+    m_project.m_exeFolder = ExecutableFolderOf(pv::ModuleFileName());
+    m_programFolder = RunningProgramFolder();
+    m_project.m_baseFolder = m_programFolder;
+    SetLanguage(0);
+    ReadPreferences();
+    UpdateRecentMenu();
+    m_summary.SetColors(RGB(0, 0, 128), RGB(255, 255, 255));
+}
+
+void CPalvendoVXView::OnPaint()
+{
+    CPaintDC dc(this);
+    if (m_started) return;
+    m_started = 1;
+    // The start-up dialogs run right after this paint, never inside it.
+    QTimer::singleShot(0, Widget(), [this] { RunStartup(); });
+}
+
+void CPalvendoVXView::RunStartup()
+{
+    {
+        CClientDC dc(this);
+        KPWRegeneraDialogo(&dc, this, &m_formFont, 0);
+    }
+    m_panelRect = RECT{0, 0, 525, 525};
+    KPWRedimRectangulo(&m_panelRect);
+    m_panel.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, m_panelRect, this, 130);
+    m_panel.project = &m_project;
+    m_panel.Setup(m_panelRect.left, m_panelRect.top, m_panelRect.right, m_panelRect.bottom, 15, 0,
+                  RGB(255, 255, 255), GetSysColor(COLOR_BTNFACE), RGB(0, 0, 0));
+    SetDocumentTitle(m_panel.projectName);
+    TranslateMenus();
+    UpdateLanguageChecks();
+    CSplashDlg splash;
+    splash.DoModal();
+    CheckFirstRun();
+    CStartChoiceDlg choice;
+    if (choice.DoModal() == IDCANCEL) OnProjectProperties();
+    else OnOpenProject();
+    m_panel.ready = 1;
+}
+
+void CPalvendoVXView::SetLanguage(int language)
+{
+    m_language = language;
+    CString base = m_programFolder + "\\Nucleo\\Nucleo";
+    if (language == 1) base += "1";
+    else if (language == 2) base += "2";
+    KPWidioma = base;
+    m_project.m_language = language;
+    m_project.m_zkr.m_language = language;
+}
+
+// --- menus and summary --------------------------------------------------------------
+
+CWnd* CPalvendoVXView::Frame() const
+{
+    return GetParentFrame();
+}
+
+CMenu* CPalvendoVXView::MainMenu() const
+{
+    CWnd* frame = Frame();
+    return frame ? frame->GetMenu() : nullptr;
+}
+
+void CPalvendoVXView::TranslateMenus()
+{
+    // Rebuilding the tabs makes room 0 current; the panel keeps showing the room it had.
+    int current = m_panel.currentRoom;
+    RebuildRoomTabs();
+    m_panel.currentRoom = current;
+    UpdateProjectText();
+    CMenu* menu = MainMenu();
+    if (!menu) return;
+    for (int i = 0; i < 5; ++i)
+        menu->ModifyMenu(UINT(i), MF_BYPOSITION | MF_POPUP, 0, KPWT(330 + i));
+    if (CMenu* tools = menu->GetSubMenu(3)) {
+        tools->ModifyMenu(0, MF_BYPOSITION | MF_POPUP, 0, KPWT(335));
+        tools->ModifyMenu(1, MF_BYPOSITION | MF_POPUP, 0, KPWT(420));
+    }
+    for (const auto& item : kMenuTexts)
+        menu->ModifyMenu(UINT(item[0]), MF_BYCOMMAND | MF_STRING, UINT(item[0]), KPWT(item[1]));
+    menu->CheckMenuItem(32839, MF_BYCOMMAND | (m_project.m_wallNumbers == 1 ? MF_CHECKED : MF_UNCHECKED));
+    menu->CheckMenuItem(32840, MF_BYCOMMAND | (m_project.m_isoluxNumbers == 1 ? MF_CHECKED : MF_UNCHECKED));
+    menu->CheckMenuItem(32841, MF_BYCOMMAND | (m_project.m_showDxf == 1 ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void CPalvendoVXView::UpdateLanguageChecks()
+{
+    CMenu* menu = MainMenu();
+    if (!menu) return;
+    menu->CheckMenuItem(32771, MF_BYCOMMAND | (m_language == 0 ? MF_CHECKED : MF_UNCHECKED));
+    menu->CheckMenuItem(32772, MF_BYCOMMAND | (m_language == 1 ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void CPalvendoVXView::UpdateProjectText()
+{
+    ProjectProperties p;
+    for (int i = 0; i < CProject::kPropertyCount; ++i) p[size_t(i)] = *m_project.Property(i);
+    m_summary.SetWindowText(BuildProjectText(p));
+}
+
+void CPalvendoVXView::RebuildRoomTabs()
+{
+    m_panel.ResetTabs();
+    for (const CRoom& room : m_panel.rooms) m_panel.AddRoomTab(room.m_name);
+    if (m_panel.IsWindow()) m_panel.Invalidate(TRUE);
+}
+
+void CPalvendoVXView::OnLanguageSpanish()
+{
+    SwitchLanguage(0);
+}
+
+void CPalvendoVXView::OnLanguageEnglish()
+{
+    SwitchLanguage(1);
+}
+
+void CPalvendoVXView::SwitchLanguage(int language)
+{
+    SetLanguage(language);
+    TranslateMenus();
+    UpdateLanguageChecks();
+    UpdateProjectText();
+    Invalidate(FALSE);
+    if (Frame()) Frame()->DrawMenuBar();
+    WritePreferences();
+}
+
+void CPalvendoVXView::SetDocumentTitle(const CString& title)
+{
+    if (CDocument* doc = GetDocument()) doc->SetTitle(title);
+}
+
+// --- project commands ---------------------------------------------------------------
+
+BOOL CPalvendoVXView::SaveChangesFirst()
+{
+    if (AfxMessageBox(KPWT(360), MB_YESNO) != IDYES) return TRUE;
+    if (!SaveProjectAs()) return FALSE;
+    m_modified = 0;
+    return TRUE;
+}
+
+void CPalvendoVXView::OnNewProject()
+{
+    if (AfxMessageBox(KPWT(237), MB_YESNO) != IDYES) return;
+    if (!SaveChangesFirst()) return;
+    m_projectPath.Empty();
+    m_panel.ResetTabs();
+    m_panel.rooms.assign(1, CRoom());
+    m_panel.rooms[0].ComputeFloorArea();
+    m_panel.rooms[0].FitCamera();
+    m_panel.projectName.Empty();
+    SetDocumentTitle("");
+    m_panel.currentRoom = 0;
+    RebuildRoomTabs();
+    m_panel.Refresh(1);
+    for (int i = 0; i < CProject::kPropertyCount; ++i) m_project.Property(i)->Empty();
+    m_modified = 1;
+    m_project.m_zkr.m_path.Empty();
+    m_project.m_zkr.RemoveAll();
+    m_project.m_dxf.Clear();
+    UpdateProjectText();
+    Invalidate(FALSE);
+}
+
+void CPalvendoVXView::OnOpenProject()
+{
+    if (m_modified == 1 && !SaveChangesFirst()) return;
+    OpenProject();
+}
+
+void CPalvendoVXView::OpenProject()
+{
+    CFileDialog dlg(TRUE, "pro", nullptr, kFileDialogFlags | OFN_SHAREAWARE, KPWT(290), this);
+    if (dlg.DoModal() == IDOK) {
+        CString path = dlg.GetPathName();
+        CFile f;
+        if (!f.Open(path, CFile::modeRead | CFile::shareDenyNone)) {
+            AfxMessageBox(KPWT(231));
+        } else {
+            f.Close();
+            if (m_panel.LoadProjectFile(path) == 0) {
+                path.MakeUpper();
+                TakeLoadedProject(path);
+            }
+        }
+    }
+    Invalidate(FALSE);
+}
+
+void CPalvendoVXView::TakeLoadedProject(const CString& path)
+{
+    m_projectPath = path;
+    m_panel.ResetTabs();
+    for (const CRoom& room : m_panel.rooms) m_panel.AddRoomTab(room.m_name);
+    for (CRoom& room : m_panel.rooms) {
+        room.ComputeFloorArea();
+        room.FitCamera();
+    }
+    m_modified = 0;
+    m_panel.projectName = ProjectNameOf(path);
+    SetDocumentTitle(m_panel.projectName);
+    m_panel.currentRoom = 0;
+    m_panel.Refresh(1);
+    AddRecentFile(FindRecentFile(m_recent, path), path);
+    WritePreferences();
+    UpdateRecentMenu();
+    UpdateProjectText();
+}
+
+void CPalvendoVXView::OnSaveProject()
+{
+    if (m_panel.projectName.IsEmpty()) {
+        OnSaveProjectAs();
+        return;
+    }
+    if (m_panel.SaveProjectFile(m_projectPath) != 0) return;
+    m_modified = 0;
+    AddRecentFile(FindRecentFile(m_recent, m_projectPath), m_projectPath);
+    WritePreferences();
+    UpdateRecentMenu();
+}
+
+void CPalvendoVXView::OnSaveProjectAs()
+{
+    if (SaveProjectAs() == 1) m_modified = 0;
+}
+
+int CPalvendoVXView::SaveProjectAs()
+{
+    CFileDialog dlg(FALSE, "pro", m_panel.projectName, kFileDialogFlags, KPWT(290), this);
+    if (dlg.DoModal() != IDOK) return 0;
+    if (!HasProjectExtension(dlg.GetFileName())) {
+        AfxMessageBox(KPWT(230));
+        return 0;
+    }
+    CString path = dlg.GetPathName();
+    if (m_panel.SaveProjectFile(path) != 0) return 0;
+    m_panel.projectName = ProjectNameOf(path);
+    m_panel.Refresh(0);
+    m_projectPath = path;
+    m_projectPath.MakeUpper();
+    SetDocumentTitle(m_panel.projectName);
+    AddRecentFile(FindRecentFile(m_recent, m_projectPath), m_projectPath);
+    WritePreferences();
+    UpdateRecentMenu();
+    return 1;
+}
+
+void CPalvendoVXView::OnProjectProperties()
+{
+    CProjectPropsDlg dlg;
+    dlg.m_name = m_project.m_name;
+    dlg.m_description = m_project.m_description;
+    dlg.m_client = m_project.m_client;
+    dlg.m_designer = m_project.m_designer;
+    dlg.m_company = m_project.m_company;
+    dlg.m_address = m_project.m_address;
+    dlg.m_phoneFax = m_project.m_phoneFax;
+    dlg.m_email = m_project.m_email;
+    ProjectDate stored;
+    dlg.m_date = ParseProjectDate(m_project.m_date, stored) ? CTime(stored.year, stored.month, stored.day, 0, 0, 0)
+                                                            : CTime::GetCurrentTime();
+    m_project.m_date = FormatProjectDate({dlg.m_date.GetDay(), dlg.m_date.GetMonth(), dlg.m_date.GetYear()});
+    if (dlg.DoModal() == IDOK) {
+        m_modified = 1;
+        m_project.m_name = dlg.m_name;
+        m_project.m_description = dlg.m_description;
+        m_project.m_client = dlg.m_client;
+        m_project.m_designer = dlg.m_designer;
+        m_project.m_company = dlg.m_company;
+        m_project.m_address = dlg.m_address;
+        m_project.m_phoneFax = dlg.m_phoneFax;
+        m_project.m_email = dlg.m_email;
+        m_project.m_date = FormatProjectDate({dlg.m_date.GetDay(), dlg.m_date.GetMonth(), dlg.m_date.GetYear()});
+        m_panel.Refresh(0);
+        UpdateProjectText();
+    }
+    Invalidate(FALSE);
+}
+
+// --- preferences and recent files ----------------------------------------------------
+
+void CPalvendoVXView::ReadPreferences()
+{
+    PreferenceValues v;
+    v.language = m_language;
+    std::copy(m_recent, m_recent + kRecentFileCount, v.recent);
+    std::copy(m_reportOptions, m_reportOptions + kReportOptionCount, v.reportOptions);
+    BOOL languageRead = FALSE;
+    if (!ReadPreferencesFile(m_project.m_baseFolder + "\\Preferencias.dat", v, languageRead)) return;
+    if (languageRead) SetLanguage(v.language);
+    std::copy(v.recent, v.recent + kRecentFileCount, m_recent);
+    std::copy(v.reportOptions, v.reportOptions + kReportOptionCount, m_reportOptions);
+}
+
+void CPalvendoVXView::WritePreferences()
+{
+    PreferenceValues v;
+    v.language = m_language;
+    std::copy(m_recent, m_recent + kRecentFileCount, v.recent);
+    std::copy(m_reportOptions, m_reportOptions + kReportOptionCount, v.reportOptions);
+    WritePreferencesFile(m_project.m_baseFolder + "\\Preferencias.dat", v);
+}
+
+void CPalvendoVXView::CheckFirstRun()
+{
+    CString marker = m_project.m_baseFolder + "\\First.dat";
+    CFile f;
+    if (f.Open(marker, CFile::modeRead | CFile::shareDenyNone)) {
+        f.Close();
+        return;
+    }
+    CListChoiceDlg dlg;
+    dlg.m_mode = CListChoiceDlg::kLanguage;
+    dlg.DoModal();
+    if (dlg.m_chosen == 0) OnLanguageSpanish();
+    else if (dlg.m_chosen == 1) OnLanguageEnglish();
+    if (f.Open(marker, CFile::modeCreate | CFile::modeWrite)) {
+        f.Write("1", 1);
+        f.Close();
+    }
+}
+
+void CPalvendoVXView::AddRecentFile(int position, const CString& path)
+{
+    ::AddRecentFile(m_recent, position, path);
+}
+
+void CPalvendoVXView::UpdateRecentMenu()
+{
+    CMenu* menu = MainMenu();
+    if (!menu) return;
+    for (int i = 0; i < kRecentFileCount; ++i)
+        menu->ModifyMenu(kRecentItems[i], MF_BYCOMMAND | MF_STRING, kRecentItems[i], FileNameOf(m_recent[i]));
+    Frame()->DrawMenuBar();
+}
+
+void CPalvendoVXView::OpenRecentFile(int position)
+{
+    CString entry = m_recent[position];
+    if (entry == "-" || entry == m_projectPath) return;
+    if (m_modified == 1 && !SaveChangesFirst()) return;
+    CFile f;
+    if (!f.Open(entry, CFile::modeRead | CFile::shareDenyNone)) {
+        AfxMessageBox(KPWT(231));
+        return;
+    }
+    f.Close();
+    if (m_panel.LoadProjectFile(entry) != 0) return;
+    TakeLoadedProject(entry);
+}
+
+// --- options and help ---------------------------------------------------------------
+
+void CPalvendoVXView::ToggleSwitch(int& value, UINT command)
+{
+    value = value == 1 ? 0 : 1;
+    if (CMenu* menu = MainMenu()) menu->CheckMenuItem(command, MF_BYCOMMAND | (value == 1 ? MF_CHECKED : MF_UNCHECKED));
+    Invalidate(TRUE);
+}
+
+void CPalvendoVXView::OnToggleWallNumbers()
+{
+    ToggleSwitch(m_project.m_wallNumbers, 32839);
+}
+
+void CPalvendoVXView::OnToggleIsoluxNumbers()
+{
+    ToggleSwitch(m_project.m_isoluxNumbers, 32840);
+}
+
+void CPalvendoVXView::OnToggleDxfUnderlay()
+{
+    ToggleSwitch(m_project.m_showDxf, 32841);
+}
+
+void CPalvendoVXView::OnManual()
+{
+    if (m_language == 0) OpenWithDesktop(m_project.m_baseFolder + "\\Manual\\manual.htm");
+    else if (m_language == 1) OpenWithDesktop(m_project.m_baseFolder + "\\Manual\\manual_1.htm");
+}
+
+void CPalvendoVXView::NotAvailable()
+{
+    AfxMessageBox(KPWT(436));
+}

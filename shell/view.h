@@ -1,0 +1,93 @@
+// The program's only view: a form (template 101) that holds the project for the whole
+// run and carries every menu and toolbar command.
+#pragma once
+
+#include "model/project.h"
+#include "platform/app.h"
+#include "shell/color_edit.h"
+#include "shell/preferences.h"
+#include "shell/project_panel.h"
+
+#include <vector>
+
+class CPalvendoVXDoc;
+
+class CPalvendoVXView : public CFormView {
+public:
+    CPalvendoVXView();
+    ~CPalvendoVXView() override;
+
+    void OnInitialUpdate() override;
+    void OnPaint() override;
+    void DoDataExchange(CDataExchange* dx) override;
+
+    // Start-up, language and menus.
+    void SetLanguage(int language);
+    void TranslateMenus();
+    void UpdateLanguageChecks();
+    void UpdateProjectText();
+    void RebuildRoomTabs();
+    void OnLanguageSpanish();
+    void OnLanguageEnglish();
+
+    // Project commands.
+    void OnNewProject();
+    void OnOpenProject();
+    void OnSaveProject();
+    void OnSaveProjectAs();
+    void OpenProject();
+    // 1 when the project was written under a new name.
+    int SaveProjectAs();
+    void OnProjectProperties();
+
+    // Preferences and recent files.
+    void ReadPreferences();
+    void WritePreferences();
+    void CheckFirstRun();
+    void AddRecentFile(int position, const CString& path);
+    void UpdateRecentMenu();
+    void OpenRecentFile(int position);
+
+    // Options and help.
+    void OnToggleWallNumbers();
+    void OnToggleIsoluxNumbers();
+    void OnToggleDxfUnderlay();
+    void OnManual();
+
+    CPlainColorEdit m_summary;
+    CProjectPanel m_panel;
+    BYTE m_started = 0;
+    CFont m_formFont;
+    RECT m_panelRect{};
+    CString m_projectPath;
+    int m_language = 0;
+    CString m_programFolder;
+    CProject m_project;
+    CString m_recent[kRecentFileCount];
+    std::vector<int> m_pageList;
+    int m_reportOptions[kReportOptionCount];
+    int m_printedPage = 0;
+    int m_printedPageCode = -1;
+    std::vector<CString> m_summaryModels;
+    std::vector<int> m_summaryCounts;
+    std::vector<double> m_summaryPrices;
+    int m_modified = 0;
+    int m_imageCount = 0;
+
+private:
+    void RunStartup();
+    // The language commands: the language, every text of the window, the preferences.
+    void SwitchLanguage(int language);
+    void RegisterCommands();
+    // Asks language text 360 and saves as on Yes; FALSE when the user said Yes and the
+    // project was not saved, so the command must stop.
+    BOOL SaveChangesFirst();
+    // After a successful load of path: tabs, floor areas, cameras, name and title, and
+    // the path at the front of the recent list.
+    void TakeLoadedProject(const CString& path);
+    void SetDocumentTitle(const CString& title);
+    void ToggleSwitch(int& value, UINT command);
+    CMenu* MainMenu() const;
+    CWnd* Frame() const;
+    void NotAvailable();
+};

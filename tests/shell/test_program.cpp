@@ -1,0 +1,581 @@
+// The program driven as a user drives it: start-up, new project with properties, save
+// as, close and reopen, the language switch, the recent files and the close question.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QWidget>
+
+#include "lib/KPWDLL.h"
+#include "platform/controls.h"
+#include "platform/datetime.h"
+#include "platform/file.h"
+#include "platform/toolbar.h"
+#include "shell/desktop_open.h"
+#include "tests/shell/program_fixture.h"
+
+namespace {
+
+using pv::testing::ProgramTest;
+using pv::testing::StartAnswers;
+using pv::testing::TypeProperties;
+
+// The properties a user types into a new project, then OK.
+StartAnswers NewProjectTyped()
+{
+    StartAnswers a;
+    a.properties = [](CDialog& d) {
+        TypeProperties(d, "Obra Norte", "Planta baja\r\nZona comercial", "Ana");
+        pv::test::PressButton(&d, IDOK);
+    };
+    return a;
+}
+
+class Program : public ProgramTest {
+public:
+    CString ProjectPath(const char* name) const { return folder.Path() + "/" + name; }
+    void SaveAs(const CString& path)
+    {
+        pv::test::QueueFileDialogReply(path);
+        Command(57604);
+    }
+};
+
+TEST_F(Program, StartUpRunsItsDialogsOnceInOrder)
+{
+    Start();
+    EXPECT_EQ(dialogsShown, (std::vector<UINT>{161, 166, 163, 133}));
+    EXPECT_EQ(pv::test::UnscriptedDialogs().size(), 0u);
+    EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
+    EXPECT_EQ(folder.Read("First.dat"), "1");
+    EXPECT_STREQ(WindowTitle(), "Palvendo VX 2.0 - ");
+    EXPECT_TRUE(frame->Widget()->isMaximized() || frame->Widget()->isVisible());
+    // Later paints start nothing again.
+    view->Invalidate(TRUE);
+    pv::test::ProcessEvents();
+    view->UpdateWindow();
+    pv::test::ProcessEvents();
+    EXPECT_EQ(pv::test::UnscriptedDialogs().size(), 0u);
+    // A new project: one room, modified, the date of today in the properties.
+    EXPECT_EQ(view->m_panel.rooms.size(), 1u);
+    EXPECT_EQ(view->m_modified, 1);
+    EXPECT_EQ(view->m_project.m_date.GetLength(), 10);
+}
+
+TEST_F(Program, FirstRunLanguageChoice)
+{
+    struct Case {
+        int answer;
+        int language;
+        const char* menuTitle;
+    } cases[] = {{0, 0, "T330"}, {1, 1, "E330"}, {-1, 0, "T330"}};
+    for (const Case& c : cases) {
+        CFile::Remove(folder.File("First.dat"));
+        CFile::Remove(folder.File("Preferencias.dat"));
+        StartAnswers a;
+        a.language = c.answer;
+        Start(a);
+        EXPECT_EQ(view->m_language, c.language) << c.answer;
+        CString title;
+        frame->GetMenu()->GetMenuString(0, title, MF_BYPOSITION);
+        EXPECT_STREQ(title, c.menuTitle) << c.answer;
+        EXPECT_EQ(folder.Read("First.dat"), "1") << c.answer;
+        app.reset();
+    }
+    // With "First.dat" there the question is not asked again.
+    pv::test::ClearDialogLog();
+    Start();
+    EXPECT_EQ(dialogsShown, (std::vector<UINT>{161, 163, 133}));
+    EXPECT_TRUE(pv::test::UnscriptedDialogs().empty());
+}
+
+TEST_F(Program, PreferencesReadAtStart)
+{
+    folder.Write("First.dat", "1");
+    folder.Write("Preferencias.dat", "01\r\n/P/ONE.PRO\r\n-\r\nTWO.PRO\r\n\r\n0101010101010");
+    Start();
+    EXPECT_EQ(view->m_language, 1);
+    EXPECT_EQ(view->m_project.m_language, 1);
+    EXPECT_STREQ(MenuText(57600), "E336");
+    EXPECT_STREQ(MenuText(32812), "ONE.PRO");
+    EXPECT_STREQ(MenuText(32815), "-");
+    EXPECT_STREQ(MenuText(32814), "TWO.PRO");
+    EXPECT_STREQ(MenuText(32813), "");
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(view->m_reportOptions[i], i % 2) << i;
+}
+
+TEST_F(Program, LanguageFilesOfEachLanguageNumber)
+{
+    Start();
+    struct Case {
+        int language;
+        const char* base;
+    } cases[] = {{0, "\\Nucleo\\Nucleo"}, {1, "\\Nucleo\\Nucleo1"}, {2, "\\Nucleo\\Nucleo2"},
+                 {7, "\\Nucleo\\Nucleo"}, {-1, "\\Nucleo\\Nucleo"}};
+    for (const Case& c : cases) {
+        view->SetLanguage(c.language);
+        EXPECT_STREQ(KPWidioma, folder.Path() + c.base) << c.language;
+        EXPECT_EQ(view->m_language, c.language);
+        EXPECT_EQ(view->m_project.m_language, c.language);
+        EXPECT_EQ(view->m_project.m_zkr.m_language, c.language);
+    }
+}
+
+TEST_F(Program, EscapeInTheStartChoiceOpensTheProjectProperties)
+{
+    pv::test::OnNextDialog(161, [](CDialog& d) { pv::test::FireTimer(&d, 180); });
+    pv::test::OnNextDialog(166, [](CDialog& d) { pv::test::PressButton(&d, IDOK); });
+    pv::test::OnNextDialog(163, [](CDialog& d) { pv::test::PressKey(&d, VK_ESCAPE); });
+    bool propertiesShown = false;
+    pv::test::OnNextDialog(133, [&](CDialog&) { propertiesShown = true; });
+    app = std::make_unique<CPalvendoVXApp>();
+    ASSERT_TRUE(app->InitInstance());
+    view = dynamic_cast<CPalvendoVXView*>(static_cast<CFrameWnd*>(app->m_pMainWnd)->GetActiveView());
+    ASSERT_TRUE(pv::test::PumpUntil([this] { return view->m_panel.ready == 1; }));
+    EXPECT_TRUE(propertiesShown);
+}
+
+TEST_F(Program, NewProjectSavedClosedAndReopenedShowsTheSameProperties)
+{
+    Start(NewProjectTyped());
+    CString summary = Summary();
+    EXPECT_NE(summary.Find("T1:\r\n  Obra Norte\r\nT7\r\n  Planta baja\r\nZona comercial\r\n"), -1) << summary;
+    EXPECT_NE(summary.Find("T10\r\n  Ana\r\n"), -1) << summary;
+
+    SaveAs(ProjectPath("Obra.pro"));
+    EXPECT_EQ(view->m_modified, 0);
+    EXPECT_TRUE(pv::FileExists(ProjectPath("Obra.pro")));
+    EXPECT_STREQ(WindowTitle(), "Palvendo VX 2.0 - OBRA.PRO");
+    EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
+    EXPECT_TRUE(Close());
+    app.reset();
+
+    StartAnswers reopen;
+    reopen.openProject = true;
+    reopen.openPath = ProjectPath("Obra.pro");
+    Start(reopen);
+    EXPECT_STREQ(Summary(), summary);
+    EXPECT_STREQ(WindowTitle(), "Palvendo VX 2.0 - OBRA.PRO");
+    EXPECT_STREQ(view->m_panel.projectName, "OBRA.PRO");
+    EXPECT_EQ(view->m_modified, 0);
+    EXPECT_EQ(view->m_panel.rooms.size(), 1u);
+}
+
+TEST_F(Program, ProjectNameIsTheSameWhateverTheCaseOfThePath)
+{
+    Start();
+    SaveAs(ProjectPath("Mixed Case.PRO"));
+    CString afterSave = view->m_panel.projectName;
+    pv::test::QueueFileDialogReply(ProjectPath("mixed case.pro"));
+    Command(57601);
+    EXPECT_STREQ(view->m_panel.projectName, afterSave);
+    EXPECT_STREQ(afterSave, "MIXED CASE.PRO");
+}
+
+TEST_F(Program, OpenRefusesFilesThatAreNoProject)
+{
+    Start(NewProjectTyped());
+    SaveAs(ProjectPath("good.pro"));
+    folder.Write("bad.pro", std::string("\x03\0\0\0qzm", 7));
+    struct Case {
+        const char* file;
+        const char* message;
+    } cases[] = {{"bad.pro", "T253"}, {"missing.pro", "T231"}};
+    for (const Case& c : cases) {
+        pv::test::ClearMessageBoxes();
+        view->m_modified = 0;
+        pv::test::QueueFileDialogReply(ProjectPath(c.file));
+        Command(57601);
+        ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << c.file;
+        EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, c.message) << c.file;
+        EXPECT_STREQ(view->m_panel.projectName, "GOOD.PRO") << c.file;
+        EXPECT_STREQ(view->m_project.m_name, "Obra Norte") << c.file;
+    }
+}
+
+TEST_F(Program, SaveAsRefusesANameWithoutTheProjectExtension)
+{
+    Start();
+    struct Case {
+        const char* name;
+        bool saved;
+    } cases[] = {{"x.pr", false}, {"x.proj", false}, {"X.PRO", true}};
+    for (const Case& c : cases) {
+        pv::test::ClearMessageBoxes();
+        view->m_modified = 1;
+        SaveAs(ProjectPath(c.name));
+        EXPECT_EQ(pv::FileExists(ProjectPath(c.name)), c.saved) << c.name;
+        EXPECT_EQ(view->m_modified, c.saved ? 0 : 1) << c.name;
+        if (!c.saved) {
+            ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << c.name;
+            EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, "T230");
+        }
+    }
+}
+
+TEST_F(Program, LanguageSwitchChangesMenusTipsAndPreferences)
+{
+    Start();
+    SaveAs(ProjectPath("a.pro"));
+    CString recentItem = MenuText(32812);
+    EXPECT_STREQ(recentItem, "A.PRO");
+    CToolBar& bar = frame->m_wndToolBar;
+    auto tipOf = [&bar](UINT id) {
+        for (int i = 0; i < bar.GetCount(); ++i)
+            if (bar.GetItemID(i) == id) return bar.TipFor(i);
+        return CString("missing");
+    };
+    EXPECT_STREQ(tipOf(57600), "T293");
+
+    Command(32772);
+    struct Case {
+        UINT id;
+        const char* text;
+    } items[] = {{57600, "E336"}, {57601, "E337"}, {57665, "E346"}, {32773, "E336"},
+                 {32843, "E305"}, {57664, "E359"}, {32771, "&Espa\xf1ol"}, {32772, "En&glish"}};
+    for (const Case& c : items) EXPECT_STREQ(MenuText(c.id), c.text) << c.id;
+    for (int i = 0; i < 5; ++i) {
+        CString title;
+        frame->GetMenu()->GetMenuString(UINT(i), title, MF_BYPOSITION);
+        EXPECT_STREQ(title, CString("E") + std::to_string(330 + i).c_str());
+    }
+    CString sub;
+    frame->GetMenu()->GetSubMenu(3)->GetMenuString(1, sub, MF_BYPOSITION);
+    EXPECT_STREQ(sub, "E420");
+    EXPECT_STREQ(MenuText(32812), recentItem);
+    EXPECT_STREQ(tipOf(57600), "E293");
+    EXPECT_STREQ(tipOf(32822), "E291, E292");
+    EXPECT_EQ(frame->GetMenu()->GetMenuState(32772, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+    EXPECT_EQ(frame->GetMenu()->GetMenuState(32771, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_EQ(folder.Read("Preferencias.dat").substr(0, 4), "01\r\n");
+    EXPECT_EQ(Summary().Left(4), "E1:\r");
+
+    Command(32771);
+    EXPECT_STREQ(MenuText(57600), "T336");
+    EXPECT_EQ(folder.Read("Preferencias.dat").substr(0, 2), "00");
+}
+
+TEST_F(Program, ToolTipTable)
+{
+    Start();
+    struct Case {
+        UINT id;
+        int result;
+        const char* text;
+    } cases[] = {{32784, 1, "T227"}, {32785, 1, "T283"}, {32786, 1, "T28"},  {32787, 1, "T298"},
+                 {32788, 1, "T300"}, {32789, 1, "T93"},  {32793, 1, "T5"},   {32794, 1, "T303"},
+                 {32799, 1, "T302"}, {32802, 1, "T299"}, {32803, 1, "T305"}, {32819, 1, "T278"},
+                 {32820, 1, "T297"}, {32821, 1, "T260"}, {32822, 1, "T291, T292"}, {32823, 1, "T301"},
+                 {32825, 1, "T63"},  {32831, 1, "T386"}, {57600, 1, "T293"}, {57601, 1, "T294"},
+                 {57603, 1, "T295"}, {57607, 1, "T296"}, {57664, 1, "T304"}, {57604, 0, "untouched"},
+                 {0, 0, "untouched"}};
+    for (const Case& c : cases) {
+        CString text = "untouched";
+        EXPECT_EQ(CMainFrame::GetToolTipText(c.id, text), c.result) << c.id;
+        EXPECT_STREQ(text, c.text) << c.id;
+    }
+}
+
+TEST_F(Program, RecentFilesSurviveARestart)
+{
+    Start();
+    SaveAs(ProjectPath("one.pro"));
+    SaveAs(ProjectPath("two.pro"));
+    CString expected[4] = {ProjectPath("two.pro"), ProjectPath("one.pro"), "", ""};
+    for (CString& e : expected) e.MakeUpper();
+    app.reset();
+
+    Start();
+    for (int i = 0; i < 4; ++i) EXPECT_STREQ(view->m_recent[i], expected[i]) << i;
+    EXPECT_STREQ(MenuText(32812), "TWO.PRO");
+    EXPECT_STREQ(MenuText(32815), "ONE.PRO");
+    EXPECT_STREQ(MenuText(32814), "");
+
+    // The second entry opens its project and comes to the front.
+    view->m_modified = 0;
+    Command(32815);
+    EXPECT_STREQ(view->m_panel.projectName, "ONE.PRO");
+    EXPECT_STREQ(view->m_recent[0], expected[1]);
+    EXPECT_STREQ(view->m_recent[1], expected[0]);
+}
+
+TEST_F(Program, RecentFileOpenedAfterSavingFirstComesToTheFront)
+{
+    Start();
+    SaveAs(ProjectPath("b.pro"));
+    SaveAs(ProjectPath("a.pro"));   // recent: A, B
+    view->m_modified = 1;
+    pv::test::QueueMessageBoxReply(IDYES);
+    pv::test::QueueFileDialogReply(ProjectPath("s.pro"));   // recent: S, A, B
+    Command(32815);                                          // entry 1 was B when chosen
+    CString b = ProjectPath("b.pro"), s = ProjectPath("s.pro"), a = ProjectPath("a.pro");
+    b.MakeUpper();
+    s.MakeUpper();
+    a.MakeUpper();
+    EXPECT_STREQ(view->m_panel.projectName, "B.PRO");
+    EXPECT_STREQ(view->m_recent[0], b);
+    EXPECT_STREQ(view->m_recent[1], s);
+    EXPECT_STREQ(view->m_recent[2], a);
+}
+
+TEST_F(Program, LanguageSwitchKeepsTheCurrentRoom)
+{
+    Start();
+    view->m_panel.rooms.resize(2);
+    view->m_panel.currentRoom = 1;
+    Command(32772);
+    EXPECT_EQ(view->m_panel.currentRoom, 1);
+    EXPECT_EQ(view->m_panel.RoomTabs().size(), 2u);
+}
+
+TEST_F(Program, RecentEntriesThatOpenNothing)
+{
+    Start();
+    view->m_recent[0] = "-";
+    view->m_recent[1] = ProjectPath("gone.pro");
+    view->m_modified = 0;
+    Command(32812);
+    EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
+    Command(32815);
+    ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u);
+    EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, "T231");
+    EXPECT_STREQ(view->m_recent[1], ProjectPath("gone.pro"));
+
+    // The entry of the open project does nothing, also when it is modified.
+    SaveAs(ProjectPath("here.pro"));
+    pv::test::ClearMessageBoxes();
+    view->m_modified = 1;
+    Command(32812);
+    EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
+    EXPECT_EQ(view->m_modified, 1);
+}
+
+TEST_F(Program, CloseQuestion)
+{
+    struct Case {
+        const char* what;
+        int modified;
+        int answer;         // 0: no question expected
+        const char* saveTo; // file dialog reply after Yes; "" cancels
+        bool closed;
+        bool written;
+    } cases[] = {
+        {"unmodified", 0, 0, nullptr, true, false},
+        {"No", 1, IDNO, nullptr, true, false},
+        {"Yes, saved", 1, IDYES, "closing.pro", true, true},
+        {"Yes, save cancelled: stays open", 1, IDYES, "", false, false},
+        {"Yes, bad name: stays open", 1, IDYES, "closing.txt", false, false},
+    };
+    for (const Case& c : cases) {
+        CFile::Remove(ProjectPath("closing.pro"));
+        Start();
+        view->m_modified = c.modified;
+        pv::test::ClearMessageBoxes();
+        if (c.answer) pv::test::QueueMessageBoxReply(c.answer);
+        if (c.saveTo) pv::test::QueueFileDialogReply(*c.saveTo ? ProjectPath(c.saveTo) : CString());
+        EXPECT_EQ(Close(), c.closed) << c.what;
+        const auto& boxes = pv::test::ShownMessageBoxes();
+        if (c.answer) {
+            ASSERT_GE(boxes.size(), 1u) << c.what;
+            EXPECT_STREQ(boxes[0].text, "T360") << c.what;
+            EXPECT_EQ(boxes[0].type & MB_TYPEMASK, MB_YESNO) << c.what;
+            EXPECT_STREQ(boxes[0].caption, "Palvendo VX 2.0") << c.what;
+        } else {
+            EXPECT_TRUE(boxes.empty()) << c.what;
+        }
+        EXPECT_EQ(pv::FileExists(ProjectPath("closing.pro")), c.written) << c.what;
+        if (!c.closed) {
+            EXPECT_EQ(view->m_modified, 1) << c.what;
+        }
+        app.reset();
+    }
+}
+
+TEST_F(Program, YesWithoutASaveStopsNewOpenAndRecent)
+{
+    struct Case {
+        const char* what;
+        UINT command;
+        std::vector<int> replies;   // message boxes in order
+    } cases[] = {
+        {"new project", 57600, {IDYES, IDYES}},
+        {"open project", 57601, {IDYES}},
+        {"recent file", 32812, {IDYES}},
+    };
+    for (const Case& c : cases) {
+        Start(NewProjectTyped());
+        SaveAs(ProjectPath("kept.pro"));
+        SaveAs(ProjectPath("other.pro"));   // kept.pro is now recent entry 1
+        view->m_recent[0] = view->m_recent[1];
+        view->m_modified = 1;
+        CString before = Summary();
+        for (int r : c.replies) pv::test::QueueMessageBoxReply(r);
+        pv::test::QueueFileDialogReply("");   // the save-as dialog is cancelled
+        Command(c.command);
+        EXPECT_EQ(view->m_modified, 1) << c.what;
+        EXPECT_STREQ(view->m_panel.projectName, "OTHER.PRO") << c.what;
+        EXPECT_STREQ(Summary(), before) << c.what;
+        app.reset();
+    }
+}
+
+TEST_F(Program, NewProjectAnswers)
+{
+    Start(NewProjectTyped());
+    SaveAs(ProjectPath("n.pro"));
+    // No to "new project?": nothing changes.
+    pv::test::QueueMessageBoxReply(IDNO);
+    Command(57600);
+    EXPECT_STREQ(view->m_panel.projectName, "N.PRO");
+    // Yes, then No to saving: an empty project.
+    pv::test::QueueMessageBoxReply(IDYES);
+    pv::test::QueueMessageBoxReply(IDNO);
+    Command(57600);
+    EXPECT_STREQ(view->m_panel.projectName, "");
+    EXPECT_STREQ(view->m_projectPath, "");
+    EXPECT_STREQ(WindowTitle(), "Palvendo VX 2.0 - ");
+    EXPECT_EQ(view->m_modified, 1);
+    EXPECT_EQ(view->m_panel.rooms.size(), 1u);
+    for (int i = 0; i < CProject::kPropertyCount; ++i) EXPECT_TRUE(view->m_project.Property(i)->IsEmpty()) << i;
+    EXPECT_STREQ(Summary(), "T1:\r\n  \r\nT7\r\n  \r\nT8\r\n  \r\nT10\r\n  \r\nT11\r\n  \r\nT9\r\n  \r\nT12\r\n  \r\n"
+                            "T13\r\n  \r\nT14\r\n  \r\n");
+    // Save without a name is save as.
+    SaveAs(ProjectPath("m.pro"));
+    view->m_modified = 1;
+    Command(57603);
+    EXPECT_EQ(view->m_modified, 0);
+}
+
+TEST_F(Program, ManualOpensThePageOfTheLanguage)
+{
+    std::vector<std::string> opened;
+    SetDesktopOpenerForTests([&opened](const std::string& path) { opened.push_back(path); });
+    QDir(QString::fromStdString(std::string(folder.Path()))).mkpath("Manual");
+    folder.Write("Manual/manual.htm", "es");
+    folder.Write("Manual/manual_1.htm", "en");
+    Start();
+    Command(32843);
+    Command(32772);
+    Command(32803);
+    view->SetLanguage(2);
+    Command(32843);
+    SetDesktopOpenerForTests({});
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], std::string(folder.File("Manual/manual.htm")));
+    EXPECT_EQ(opened[1], std::string(folder.File("Manual/manual_1.htm")));
+}
+
+TEST_F(Program, LaterCommandsSaySoPlainly)
+{
+    Start();
+    for (UINT id : {32773u, 32781u, 32805u, 57607u}) {
+        pv::test::ClearMessageBoxes();
+        Command(id);
+        ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << id;
+        EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, "T436") << id;
+    }
+}
+
+TEST_F(Program, OptionSwitchesToggleTheirChecks)
+{
+    Start();
+    struct Case {
+        UINT id;
+        int* value;
+        int start;
+    } cases[] = {{32839, &view->m_project.m_wallNumbers, 1},
+                 {32840, &view->m_project.m_isoluxNumbers, 1},
+                 {32841, &view->m_project.m_showDxf, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(*c.value, c.start) << c.id;
+        EXPECT_EQ((frame->GetMenu()->GetMenuState(c.id, MF_BYCOMMAND) & MF_CHECKED) != 0, c.start == 1) << c.id;
+        Command(c.id);
+        EXPECT_EQ(*c.value, 1 - c.start) << c.id;
+        EXPECT_EQ((frame->GetMenu()->GetMenuState(c.id, MF_BYCOMMAND) & MF_CHECKED) != 0, c.start == 0) << c.id;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using pv::testing::ProgramTest;
+
+class Properties : public ProgramTest {};
+
+// Reads the date the properties dialog shows.
+CTime ShownDate(CDialog& d)
+{
+    CTime t;
+    dynamic_cast<CDateTimeCtrl*>(d.GetDlgItem(1017))->GetTime(t);
+    return t;
+}
+
+TEST_F(Properties, DateAndDescriptionRules)
+{
+    Start();
+    CTime now = CTime::GetCurrentTime();
+    CString today;
+    today.Format("%02d/%02d/%04d", now.GetDay(), now.GetMonth(), now.GetYear());
+    struct Case {
+        const char* what;
+        const char* stored;
+        const char* description;
+        bool ok;             // press OK (else Cancel)
+        INT_PTR result;
+        const char* shown;   // null: today
+        const char* after;   // null: today
+        int modified;
+    } cases[] = {
+        {"stored date, OK without changes", "05/03/2004", "", true, IDOK, "05/03/2004", "05/03/2004", 1},
+        {"empty date, cancelled", "", "", false, IDCANCEL, nullptr, nullptr, 0},
+        {"impossible date", "31/02/2004", "", false, IDCANCEL, nullptr, nullptr, 0},
+        {"short date", "5/3/2004", "", false, IDCANCEL, nullptr, nullptr, 0},
+        {"three lines", "05/03/2004", "a\r\nb\r\nc", true, IDOK, "05/03/2004", "05/03/2004", 1},
+        {"four lines stay open", "05/03/2004", "a\r\nb\r\nc\r\nd", true, IDCANCEL, "05/03/2004", "05/03/2004", 0},
+    };
+    for (const Case& c : cases) {
+        pv::test::ClearMessageBoxes();
+        view->m_project.m_date = c.stored;
+        view->m_project.m_description = "before";
+        view->m_modified = 0;
+        CString shown;
+        pv::test::OnNextDialog(133, [&](CDialog& d) {
+            CTime t = ShownDate(d);
+            shown.Format("%02d/%02d/%04d", t.GetDay(), t.GetMonth(), t.GetYear());
+            pv::test::TypeText(&d, 1007, c.description);
+            pv::test::PressButton(&d, c.ok ? IDOK : IDCANCEL);
+        });
+        Command(32806);
+        EXPECT_STREQ(shown, c.shown ? CString(c.shown) : today) << c.what;
+        EXPECT_STREQ(view->m_project.m_date, c.after ? CString(c.after) : today) << c.what;
+        EXPECT_EQ(view->m_modified, c.modified) << c.what;
+        if (c.ok && c.result == IDCANCEL) {
+            ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << c.what;
+            EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, "T414");
+        }
+        EXPECT_STREQ(view->m_project.m_description, c.result == IDOK ? CString(c.description) : CString("before"))
+            << c.what;
+    }
+}
+
+TEST_F(Properties, LabelsCaptionAndIconsComeFromTheProgram)
+{
+    Start();
+    CString caption, labels[9];
+    bool icons = false;
+    const int ids[9] = {1001, 1002, 1003, 1004, 1005, 1011, 1013, 1015, 1018};
+    pv::test::OnNextDialog(133, [&](CDialog& d) {
+        d.GetWindowText(caption);
+        for (int i = 0; i < 9; ++i) d.GetDlgItemText(ids[i], labels[i]);
+        icons = static_cast<CButton*>(d.GetDlgItem(IDOK))->GetIcon() != nullptr &&
+                static_cast<CButton*>(d.GetDlgItem(IDCANCEL))->GetIcon() != nullptr;
+    });
+    Command(32820);
+    EXPECT_STREQ(caption, "T3");
+    const char* expected[9] = {"T15", "T7", "T9", "T10", "T11", "T12", "T13", "T14", "T8"};
+    for (int i = 0; i < 9; ++i) EXPECT_STREQ(labels[i], expected[i]) << ids[i];
+    EXPECT_TRUE(icons);
+}
+
+}  // namespace
