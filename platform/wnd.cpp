@@ -3,6 +3,7 @@
 #include "platform/cursor.h"
 #include "platform/ddx.h"
 #include "platform/msgbox.h"
+#include "platform/resource.h"
 #include "platform/wndsurface.h"
 
 #include <QApplication>
@@ -798,6 +799,16 @@ void CWnd::CheckRadioButton(int firstId, int lastId, int checkId)
 {
     for (int id = firstId; id <= lastId; ++id)
         CheckDlgButton(id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL big)
+{
+    (void)big;
+    HICON old = m_icon;
+    m_icon = icon;
+    if (QWidget* top = FrameWidget())
+        top->setWindowIcon(pv::IconOf(icon));
+    return old;
 }
 
 int CWnd::MessageBox(const char* text, const char* caption, UINT type)

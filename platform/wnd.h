@@ -131,6 +131,8 @@ public:
     void CheckRadioButton(int firstId, int lastId, int checkId);
 
     int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
+    // The icon of a top-level window (big and small are the same here); returns the previous one.
+    HICON SetIcon(HICON icon, BOOL big);
 
     // Data exchange between members and child controls; FALSE after a failed read.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
@@ -223,6 +225,7 @@ private:
     QRegion m_invalid;
     bool m_erase = false;
     int m_bgSysColor = -1;
+    HICON m_icon = nullptr;
     bool m_paintPending = false;
     bool m_inPaint = false;
     bool m_defaultRequested = false;
