@@ -116,43 +116,42 @@ void DDX_Text(CDataExchange* dx, int id, CString& value)
         c->SetWindowText(value);
 }
 
-void DDX_Text(CDataExchange* dx, int id, int& value)
+namespace {
+
+// Reads the control's text with parse (showing message when it is no number) or writes
+// the value with show.
+template <typename T, typename Parse, typename Show>
+void ExchangeNumber(CDataExchange* dx, int id, T& value, Parse parse, Show show, const char* message)
 {
     CWnd* c = dx->PrepareEditCtrl(id);
     if (!c)
         return;
+    CString t;
     if (dx->m_bSaveAndValidate) {
-        CString t;
         c->GetWindowText(t);
-        if (!pv::ParseExchangeInt(t, value))
-            FailWith(dx, "Please enter an integer.");
+        if (!parse(t, value))
+            FailWith(dx, message);
     } else {
-        CString t;
-        t.Format("%d", value);
+        show(t, value);
         c->SetWindowText(t);
     }
 }
-
-namespace {
 
 void ExchangeReal(CDataExchange* dx, int id, double& value, int digits)
 {
-    CWnd* c = dx->PrepareEditCtrl(id);
-    if (!c)
-        return;
-    if (dx->m_bSaveAndValidate) {
-        CString t;
-        c->GetWindowText(t);
-        if (!pv::ParseExchangeDouble(t, value))
-            FailWith(dx, "Please enter a number.");
-    } else {
-        CString t;
-        t.Format("%.*g", digits, value);
-        c->SetWindowText(t);
-    }
+    ExchangeNumber(
+        dx, id, value, pv::ParseExchangeDouble, [digits](CString& t, double v) { t.Format("%.*g", digits, v); },
+        "Please enter a number.");
 }
 
 }  // namespace
+
+void DDX_Text(CDataExchange* dx, int id, int& value)
+{
+    ExchangeNumber(
+        dx, id, value, pv::ParseExchangeInt, [](CString& t, int v) { t.Format("%d", v); },
+        "Please enter an integer.");
+}
 
 void DDX_Text(CDataExchange* dx, int id, double& value)
 {

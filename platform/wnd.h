@@ -58,7 +58,7 @@ public:
     BOOL DestroyWindow();
 
     HWND m_hWnd = nullptr;
-    HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
+    HWND GetSafeHwnd() const { return m_hWnd; }
     QWidget* Widget() const;
     static CWnd* FromHandle(HWND h);
     static CWnd* FromWidget(const QWidget* w);
