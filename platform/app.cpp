@@ -240,6 +240,8 @@ CFrameWnd::~CFrameWnd()
 {
     if (AfxGetMainWnd() == this)
         AfxSetMainWnd(nullptr);
+    if (AfxGetApp() && AfxGetApp()->m_pMainWnd == this)
+        AfxGetApp()->m_pMainWnd = nullptr;
 }
 
 BOOL CFrameWnd::LoadFrame(UINT resourceId)

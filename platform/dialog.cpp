@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/ddx.h"
 #include "platform/menu.h"
@@ -127,6 +128,9 @@ INT_PTR CDialog::DoModal()
     if (!t)
         return -1;
     Build(*t);
+    // A dialog-based program's dialog is its main window: boxes take it as their owner.
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this && !AfxGetMainWnd())
+        AfxSetMainWnd(this);
     m_ended = false;
     m_result = 0;
     if (OnInitDialog()) {

@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/ddx.h"
 #include "platform/gdi.h"
+#include "platform/resource.h"
 #include "platform/toolbar.h"
 #include "wnd_test_app.h"
 
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -223,6 +225,42 @@ TEST_F(AppTest, FormViewBuildsItsTemplateAndExchangesData)
     pv::test::TypeText(view, 1006, "new text");
     EXPECT_TRUE(view->UpdateData(TRUE));
     EXPECT_STREQ(view->text, "new text");
+}
+
+TEST(DialogApp, DialogBasedProgramRunsItsDialogAsMainWindow)
+{
+    EnsureTestApp();
+    pv::RegisterDialogTemplate(&kForm);
+    pv::RegisterStringResource(AFX_IDS_APP_TITLE, "Updater Title");
+    struct App : CWinApp {
+        BOOL InitInstance() override
+        {
+            CDialog dlg(7101);
+            m_pMainWnd = &dlg;
+            pv::test::OnNextDialog(7101, [this](CDialog& d) {
+                ownerSeen = AfxGetMainWnd() == &d;
+                AfxMessageBox("hello");
+                d.EndDialog(IDOK);
+            });
+            result = int(dlg.DoModal());
+            m_pMainWnd = nullptr;
+            return FALSE;
+        }
+        int ExitInstance() override { return 7; }
+        bool ownerSeen = false;
+        int result = 0;
+    } app;
+    pv::test::ClearMessageBoxes();
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "es_ES.utf8"), nullptr);
+    char name[] = "updater";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(app.Run(1, argv), 7);
+    EXPECT_EQ(app.result, IDOK);
+    EXPECT_TRUE(app.ownerSeen);
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u);
+    EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].caption, "Updater Title");
+    pv::SetApplicationTitle("Test App");
 }
 
 }  // namespace
