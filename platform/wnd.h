@@ -229,7 +229,6 @@ private:
     bool m_paintPending = false;
     bool m_inPaint = false;
     bool m_defaultRequested = false;
-    bool m_inHandler = false;
     std::map<UINT_PTR, int> m_timers;
     QObject* m_filter = nullptr;
     friend class CDialog;

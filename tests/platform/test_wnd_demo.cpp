@@ -31,6 +31,8 @@ const DlgTemplate kDemo{
         {.kind = CtlKind::Icon, .id = 1030, .x = 200, .y = 90, .image = 9179},
         {.kind = CtlKind::Edit, .id = 1007, .text = "Multi-line\r\nread-only", .x = 194, .y = 112, .cx = 59, .cy = 30,
          .style = ES_MULTILINE | ES_READONLY},
+        {.kind = CtlKind::Bitmap, .id = 1031, .x = 230, .y = 90, .cx = 10, .cy = 10, .image = 9130},
+        {.kind = CtlKind::PushButton, .id = 1041, .x = 7, .y = 147, .cx = 22, .cy = 18, .style = WS_TABSTOP | BS_ICON, .image = 9179},
         {.kind = CtlKind::DefPushButton, .id = 1, .text = "OK", .x = 140, .y = 149, .cx = 50, .cy = 14},
         {.kind = CtlKind::PushButton, .id = 2, .text = "Cancel", .x = 203, .y = 149, .cx = 50, .cy = 14},
     }};
@@ -50,6 +52,9 @@ TEST(DemoDialog, DrawnOffscreenWithTheControlsWhereItsTemplatePutsThem)
     EnsureTestApp();
     pv::RegisterDialogTemplate(&kDemo);
     pv::RegisterIconResource(9179, MakeIcon());
+    QImage bitmap(40, 20, QImage::Format_RGB32);
+    bitmap.fill(qRgb(200, 0, 0));
+    pv::RegisterBitmapResource(9130, bitmap);
     CDialog dlg(9201);
     QImage shot;
     std::vector<std::pair<int, CRect>> places;
@@ -70,7 +75,7 @@ TEST(DemoDialog, DrawnOffscreenWithTheControlsWhereItsTemplatePutsThem)
         grid->SetTextMatrix(1, 0, "Wall");
         grid->SetTextMatrix(1, 1, "200");
         shot = pv::test::GrabWindow(&d);
-        for (int id : {1, 1000, 1006, 1022})
+        for (int id : {1, 1000, 1006, 1022, 1031})
             if (CWnd* c = d.GetDlgItem(id)) {
                 CRect r;
                 c->GetWindowRect(&r);
@@ -88,12 +93,15 @@ TEST(DemoDialog, DrawnOffscreenWithTheControlsWhereItsTemplatePutsThem)
         {1000, CRect(201, 11, 380, 92)},
         {1006, CRect(69, 29, 180, 49)},
         {1022, CRect(11, 140, 281, 231)},
+        {1031, CRect(345, 146, 385, 166)},   // a bitmap static takes its bitmap's size
     };
     EXPECT_EQ(places, expected);
     // The dialog's face shows between the controls; the grid's fixed row is drawn inside its rectangle.
     COLORREF face = GetSysColor(COLOR_BTNFACE);
     EXPECT_EQ(shot.pixel(5, 5) & 0xFFFFFF, qRgb(GetRValue(face), GetGValue(face), GetBValue(face)) & 0xFFFFFF);
     EXPECT_NE(shot.pixel(11 + 100, 140 + 3), shot.pixel(11 + 100, 140 + 40)) << "fixed row and cells differ";
+    EXPECT_EQ(shot.pixel(365, 156) & 0xFFFFFF, 0xC80000u) << "the bitmap";
+    EXPECT_EQ(shot.pixel(11 + 16, 239 + 15) & 0xFFFFFF, 0x008000u) << "the icon on button 1041";
 }
 
 }  // namespace
