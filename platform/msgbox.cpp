@@ -3,6 +3,8 @@
 #include "platform/testhooks.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -24,11 +26,38 @@ QMessageBox::Icon IconOf(UINT type)
     }
 }
 
+// A Yes/No box has no Cancel: Escape and the close box do nothing.
+class Box : public QMessageBox {
+public:
+    Box(QMessageBox::Icon icon, const QString& caption, const QString& text, QWidget* parent, bool mustAnswer)
+        : QMessageBox(icon, caption, text, QMessageBox::NoButton, parent), m_mustAnswer(mustAnswer)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (m_mustAnswer && e->key() == Qt::Key_Escape)
+            return;
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (m_mustAnswer && !clickedButton())
+            e->ignore();
+        else
+            QMessageBox::closeEvent(e);
+    }
+
+private:
+    bool m_mustAnswer;
+};
+
 int ShowReal(CWnd* owner, const char* text, const char* caption, UINT type)
 {
     QWidget* parent = owner ? owner->Widget() : (AfxGetMainWnd() ? AfxGetMainWnd()->Widget() : nullptr);
-    QMessageBox box(IconOf(type), CString(caption).ToUnicode(), CString(text).ToUnicode(),
-                    QMessageBox::NoButton, parent);
+    Box box(IconOf(type), CString(caption).ToUnicode(), CString(text).ToUnicode(), parent,
+            (type & MB_TYPEMASK) == MB_YESNO);
     struct B { QMessageBox::StandardButton qt; int id; };
     std::vector<B> buttons;
     switch (type & MB_TYPEMASK) {
