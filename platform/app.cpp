@@ -197,6 +197,12 @@ BOOL CView::OnCmdMsg(UINT id, UINT code)
     return FALSE;
 }
 
+bool CView::HasCommandHandler(UINT id) const
+{
+    return CWnd::HasCommandHandler(id) || (m_document && m_document->HasCommandHandler(id)) ||
+           id == ID_FILE_PRINT || id == ID_FILE_PRINT_DIRECT || id == ID_FILE_PRINT_PREVIEW;
+}
+
 BOOL CView::OnUpdateCmdUI(CCmdUI* ui)
 {
     return CWnd::OnUpdateCmdUI(ui) || (m_document && m_document->OnUpdateCmdUI(ui));
@@ -323,6 +329,12 @@ BOOL CFrameWnd::OnCmdMsg(UINT id, UINT code)
     if (CWnd::OnCmdMsg(id, code))
         return TRUE;
     return AfxGetApp() && AfxGetApp()->OnCmdMsg(id, code);
+}
+
+bool CFrameWnd::HasCommandHandler(UINT id) const
+{
+    return (m_view && m_view->HasCommandHandler(id)) || CWnd::HasCommandHandler(id) ||
+           (AfxGetApp() && AfxGetApp()->HasCommandHandler(id));
 }
 
 BOOL CFrameWnd::OnUpdateCmdUI(CCmdUI* ui)

@@ -106,6 +106,7 @@ public:
     void OnPrint(CDC* dc, CPrintInfo* info) override { (void)info; OnDraw(dc); }
     BOOL OnCmdMsg(UINT id, UINT code) override;
     BOOL OnUpdateCmdUI(CCmdUI* ui) override;
+    bool HasCommandHandler(UINT id) const override;
     CFrameWnd* GetParentFrame() const { return m_frame; }
 
 private:
@@ -160,6 +161,8 @@ public:
     // Routes commands to the view, the document, the frame and the application in turn.
     BOOL OnCmdMsg(UINT id, UINT code) override;
     BOOL OnUpdateCmdUI(CCmdUI* ui) override;
+    bool HasCommandHandler(UINT id) const override;
+    bool DisablesUnhandledCommands() const override { return true; }
 
 private:
     CView* m_view = nullptr;

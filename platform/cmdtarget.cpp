@@ -52,3 +52,13 @@ BOOL CCmdTarget::OnUpdateCmdUI(CCmdUI* ui)
     it->second(ui);
     return TRUE;
 }
+
+bool CCmdTarget::HasCommandHandler(UINT id) const
+{
+    if (m_handlers.count({id, 0}))
+        return true;
+    for (const auto& r : m_ranges)
+        if (id >= r.first.first && id <= r.first.second)
+            return true;
+    return false;
+}

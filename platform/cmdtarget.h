@@ -24,6 +24,10 @@ public:
     // exception is reported in a message box and the program goes on.
     virtual BOOL OnCmdMsg(UINT id, UINT code);
     virtual BOOL OnUpdateCmdUI(CCmdUI* ui);
+    // TRUE when a command handler takes id here (or, for routing targets, further on).
+    virtual bool HasCommandHandler(UINT id) const;
+    // A frame greys the menu items of commands nobody handles each time a menu opens.
+    virtual bool DisablesUnhandledCommands() const { return false; }
 
 private:
     std::map<std::pair<UINT, UINT>, Handler> m_handlers;

@@ -85,6 +85,7 @@ void AttachMenuBar(CWnd* wnd, CMenu* menu)
         } else {
             UINT id = menu->GetMenuItemID(int(i));
             QAction* a = bar->addAction(title.ToUnicode());
+            a->setEnabled(!(menu->GetMenuState(i, MF_BYPOSITION) & MF_GRAYED));
             QObject::connect(a, &QAction::triggered, a, [wnd, id]() { SendCommand(wnd, id); });
         }
     }
@@ -290,6 +291,8 @@ void CMenu::UpdateFrom(CCmdTarget* owner)
             it.checked = ui.checked;
             if (ui.hasText)
                 it.text = ui.text;
+        } else if (owner->DisablesUnhandledCommands()) {
+            it.grayed = !owner->HasCommandHandler(it.id);
         }
     }
 }

@@ -153,9 +153,16 @@ TEST_F(AppTest, MenuBarFollowsTheTableAndItsChanges)
     CString text;
     menu->GetMenuString(32800, text, MF_BYCOMMAND);
     EXPECT_STREQ(text, "Guardar");
-    // Update handlers set the state when the popup opens.
+    // When a popup opens, update handlers set the state, and commands nobody takes are grey.
     options->UpdateFrom(frame);
-    EXPECT_EQ(options->GetMenuState(32802, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+    EXPECT_EQ(options->GetMenuState(32802, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED) << "its update handler";
+    EXPECT_EQ(options->GetMenuState(32801, MF_BYCOMMAND) & MF_GRAYED, 0u) << "the frame takes it";
+    options->AppendMenu(MF_STRING, 32899, "Nobody");
+    options->UpdateFrom(frame);
+    EXPECT_EQ(options->GetMenuState(32899, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+    CMenu* file = menu->GetSubMenu(0);
+    file->UpdateFrom(frame);
+    EXPECT_EQ(file->GetMenuState(ID_FILE_NEW, MF_BYCOMMAND) & MF_GRAYED, 0u) << "the application takes it";
 }
 
 TEST_F(AppTest, PopupMenuSendsThePickedCommandToItsOwner)
