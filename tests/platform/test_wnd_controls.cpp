@@ -1,5 +1,7 @@
 // Standard controls: lists, combo boxes, edits, colours, fonts; common dialogs.
 #include "platform/controls.h"
+#include "platform/datetime.h"
+#include "platform/dialog.h"
 #include "platform/ddx.h"
 #include "platform/filedialog.h"
 #include "platform/gdi.h"
@@ -240,6 +242,46 @@ TEST_F(ControlsTest, ImageListCutsTheStripAndListViewSelects)
     EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
     EXPECT_EQ(clicks, 1);
     EXPECT_STREQ(list.GetItemText(1, 0), "Open");
+}
+
+const DlgTemplate kDate{
+    .id = 9301,
+    .cx = 120,
+    .cy = 40,
+    .controls = {{.kind = CtlKind::Custom, .id = 1017, .x = 5, .y = 5, .cx = 80, .cy = 14}}};
+
+class DateDlg : public CDialog {
+public:
+    DateDlg() : CDialog(9301) {}
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Control(dx, 1017, picker);
+        DDX_DateTimeCtrl(dx, 1017, time);
+    }
+    CDateTimeCtrl picker;
+    CTime time;
+};
+
+TEST_F(ControlsTest, DatePickerExchangesRealDaysAndKeepsTheTimeOfDay)
+{
+    pv::RegisterDialogTemplate(&kDate);
+    const struct { int y, m, d; bool valid; } cases[] = {
+        {2004, 3, 5, true}, {2000, 2, 29, true}, {2001, 2, 29, false}, {2004, 13, 1, false}, {2004, 4, 31, false}};
+    for (const auto& c : cases) {
+        DateDlg dlg;
+        dlg.time = CTime(1999, 1, 2, 0, 0, 0);
+        BOOL set = FALSE;
+        pv::test::OnNextDialog(9301, [&](CDialog& d) {
+            set = dlg.picker.SetTime(CTime(c.y, c.m, c.d, 13, 14, 15));
+            static_cast<DateDlg&>(d).UpdateData(TRUE);
+            d.EndDialog(IDOK);
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(set, c.valid ? TRUE : FALSE) << c.y << "-" << c.m << "-" << c.d;
+        CTime want = c.valid ? CTime(c.y, c.m, c.d, 13, 14, 15) : CTime(1999, 1, 2, 0, 0, 0);
+        EXPECT_TRUE(dlg.time == want) << c.y << "-" << c.m << "-" << c.d << ": got " << dlg.time.GetYear() << "-"
+                                      << dlg.time.GetMonth() << "-" << dlg.time.GetDay() << " " << dlg.time.GetHour();
+    }
 }
 
 }  // namespace
