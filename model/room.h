@@ -48,6 +48,8 @@ public:
     static int IntersectLines(double x1, double y1, double x2, double y2, double x3, double y3,
                               double x4, double y4, double& meetX, double& meetY);
     int IsOutlineSimple() const;
+    // The wall ending at outline vertex wall + 1 is an arc.
+    bool IsArcWall(int wall) const;
 
     // Rays and luminaire bodies.
     static Point3D TransformLocalPoint(Point3D offset, Point3D position, double angleX,
@@ -121,7 +123,6 @@ public:
     double m_zoomSide = 0.0;
 
 private:
-    bool IsArcWall(int wall) const;
     int ArcWallCount() const;
     double FlatX(int i) const { return m_flatOutline[size_t(4 * i)]; }
     double FlatY(int i) const { return m_flatOutline[size_t(4 * i + 1)]; }

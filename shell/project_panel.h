@@ -1,45 +1,123 @@
-// The form view's project panel: owns the rooms, the current room, the project name
-// and the tab names, and carries the project-file operations. Its pages and their
-// painting come with the panel's own work; here it fills its rectangle with its
-// background colour.
+// The form view's project panel: owns the rooms, shows one room at a time with a
+// strip of room tabs and, below it, a strip of page tabs over the current page
+// (room data, plan, 3D view, results); drags a zoom window on the plan. It also
+// carries the project-file operations.
 #pragma once
 
+#include <vector>
+
+#include "lighting/calc_results.h"
 #include "model/project.h"
 #include "model/room.h"
+#include "platform/controls.h"
+#include "platform/gdi.h"
+#include "platform/menu.h"
 #include "platform/wnd.h"
+#include "shell/project_panel_tabs.h"
+#include "shell/room_gl_wnd.h"
 
-#include <vector>
+class CPlanRenderer;
 
 class CProjectPanel : public CWnd {
 public:
     CProjectPanel();
-    // After the window exists: the view's rectangle (the panel reads its own client
-    // rectangle), font height, a spare setting and its three colours (page, tabs, text).
-    void Setup(int left, int top, int right, int bottom, int fontHeight, int spare, COLORREF page, COLORREF tabs,
-               COLORREF text);
-    void OnPaint() override;
 
-    // Room tabs: ResetTabs forgets them and makes room 0 current.
+    // After the window exists: the view's rectangle (the panel reads its own client
+    // rectangle), font height, a spare setting and its three colours.
+    void Setup(int left, int top, int right, int bottom, int fontHeight, int spare, COLORREF windowColour,
+               COLORREF faceColour, COLORREF textColour);
+    // Follows the current room after a change: 3D window, results folder, pages.
+    void Refresh(int prepareRoom);
     void ResetTabs();
     void AddRoomTab(const char* name);
-    const std::vector<CString>& RoomTabs() const { return m_tabs; }
-    // Redraws the panel after a change.
-    void Refresh(int full);
+    void AddPageTab(const char* name, int kind);
+    void RebuildPages();
+    void MarkRoomsWithResults();
+    void PrepareRoomForDisplay();
+    void UpdateLastVisibleRoomTab();
+    void UpdateLastVisiblePageTab();
+    void HitRoomTab(int x, int y);
+    void HitPageTab(int x, int y);
+    void SetZoomWindow(int left, int bottom, int size, int ySign, double xMin, double yMin, double xMax,
+                       double yMax);
+    const std::vector<CString>& RoomTabs() const { return roomTabNames; }
+    // The results folder of a room of the project, below base\Calculos.
+    CString ResultsFolderOf(const CRoom& room) const;
 
     // Project file: 0 on success. Loading checks the file first and shows its own messages.
     int SaveProjectFile(const char* path);
     int LoadProjectFile(const char* path);
 
-    std::vector<CRoom> rooms;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnLButtonDown(UINT flags, CPoint p) override;
+    void OnMouseMove(UINT flags, CPoint p) override;
+    void OnLButtonUp(UINT flags, CPoint p) override;
+    void OnRButtonDown(UINT flags, CPoint p) override;
+    void OnRoomTabsLeft();
+    void OnRoomTabsRight();
+    void OnPageTabsLeft();
+    void OnPageTabsRight();
+    void OnZoom100();
+    void DrawTab(CDC* dc, int left, int top, int right, int bottom, CString text);
+    CString GetResultsDate() const;
+
     int currentRoom = 0;
+    int currentPage = -1;
     CString projectName;
+    std::vector<CString> roomTabNames;
+    std::vector<int> roomTabWidths;
+    std::vector<CString> pageTabNames;
+    std::vector<int> pageTabWidths;
+    std::vector<CRoom> rooms;
+    std::vector<int> pageKinds;
+    int firstVisibleRoomTab = -1;
+    int firstVisiblePageTab = -1;
+    int lastVisibleRoomTab = -1;
+    int lastVisiblePageTab = -1;
+    CFont normalFont;
+    CFont boldFont;
+    CBrush windowBrush;
+    CBrush faceBrush;
+    CPen textPen;
+    CPen windowPen;
+    COLORREF faceColour = 0;
+    COLORREF windowColour = 0;
+    COLORREF textColour = 0;
+    RECT clientRect{};
+    RECT pageFrameRect{};
+    RECT roomLeftButtonRect{};
+    RECT roomRightButtonRect{};
+    CButton roomLeftButton;
+    CButton pageLeftButton;
+    CButton roomRightButton;
+    CButton pageRightButton;
+    CRoomGLWnd glWindow;
+    RECT pageAreaRect{};
+    RECT pageLeftButtonRect{};
+    RECT pageRightButtonRect{};
+    RECT pageTabFrameRect{};
+    RECT viewSquare{};
+    int pagesBuilt = 0;
+    RECT drawingBox{};
+    CMenu popupMenu;
+    CCalcResults results;
     CProject* project = nullptr;
     int ready = 0;
+    int bandActive = 0;
+    POINT bandAnchor{};
+    POINT bandCurrent{};
+    RECT frameSquare{};
 
 private:
-    std::vector<CString> m_tabs;
-    int m_fontHeight = 15;
-    COLORREF m_pageColor = RGB(255, 255, 255);
-    COLORREF m_tabColor = RGB(192, 192, 192);
-    COLORREF m_textColor = 0;
+    CRoom* CurrentRoom();
+    int TabWidth(const char* name);
+    void SetResultsFolder();
+    int CurrentPageKind() const;
+    void DrawTabStrip(CDC* dc, const std::vector<CString>& names, const std::vector<int>& widths, int first,
+                      int last, int current, int left, int top, int bottom, int overflowRight);
+    void DrawPage(CDC* dc, const RECT& box);
+    void DrawRoomDataPage(CDC* dc);
+    void DrawPlanPage(CDC* dc, CPlanRenderer& renderer, const RECT& box);
+    void DrawResultPage(CDC* dc, const RECT& box);
 };

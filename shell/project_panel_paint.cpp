@@ -1,0 +1,246 @@
+// The project panel's painting: tab strips, page frame and the current page.
+#include <cmath>
+#include <ctime>
+
+#include "lib/KPWDLL.h"
+#include "platform/file.h"
+#include "platform/wnddc.h"
+#include "shell/plan_renderer.h"
+#include "shell/project_panel.h"
+
+namespace {
+
+// A pen of the project's plan palette (1-based, as the palette names them).
+class PalettePen {
+public:
+    PalettePen(const CProject* project, int number)
+    {
+        PlanPen p;
+        if (project && number >= 1 && number <= CProject::kPenCount) p = project->m_pens[number - 1];
+        m_pen.CreatePen(p.style == PlanPen::kDash ? PS_DASH : PS_SOLID, 1, p.colour);
+    }
+    CPen* operator&() { return &m_pen; }
+
+private:
+    CPen m_pen;
+};
+
+}  // namespace
+
+void CProjectPanel::DrawTab(CDC* dc, int left, int top, int right, int bottom, CString text)
+{
+    int h = bottom - top, c = int(0.1 * h);
+    const POINT shape[] = {{left, top + c}, {left + c, top},  {right - c, top},   {right, top + c},
+                           {right, bottom}, {left, bottom},  {left, top + c}};
+    dc->BeginPath();
+    dc->MoveTo(shape[0]);
+    for (int i = 1; i < 7; ++i) dc->LineTo(shape[i]);
+    dc->CloseFigure();
+    dc->EndPath();
+    dc->FillPath();
+    dc->MoveTo(shape[0]);
+    for (int i = 1; i < 7; ++i) dc->LineTo(shape[i]);
+    CSize size = dc->GetTextExtent(text);
+    dc->TextOut(left + int(0.5 * (right - left)) - size.cx / 2, top + int(0.11 * h), text);
+}
+
+CString CProjectPanel::GetResultsDate() const
+{
+    CFileStatus status;
+    if (!CFile::GetStatus(results.m_folder + "\\puntos.dat", status)) return "-";
+    std::tm t{};
+    if (!localtime_r(&status.m_mtime, &t)) return "-";
+    CString text;
+    text.Format("%02d/%02d/%04d %02d:%02d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min);
+    return text;
+}
+
+void CProjectPanel::DrawTabStrip(CDC* dc, const std::vector<CString>& names, const std::vector<int>& widths,
+                                 int first, int last, int current, int left, int top, int bottom, int overflowRight)
+{
+    long long sum = 0;
+    for (int i = first; i <= last && i < int(widths.size()); ++i) {
+        int l = int(left + sum + 1), r = int(left + sum + widths[size_t(i)] + 1);
+        if (i == current) {
+            dc->SelectObject(&boldFont);
+            dc->SetBkColor(windowColour);
+            dc->SelectObject(&windowBrush);
+        }
+        DrawTab(dc, l, top, r, bottom, names[size_t(i)]);
+        if (i == current) {
+            dc->SelectObject(&windowPen);
+            dc->MoveTo(l + 1, bottom);
+            dc->LineTo(r, bottom);
+            dc->SelectObject(&normalFont);
+            dc->SetBkColor(faceColour);
+            dc->SelectObject(&faceBrush);
+            dc->SelectObject(&textPen);
+        }
+        sum += widths[size_t(i)];
+    }
+    if (sum > overflowRight) {
+        dc->MoveTo(overflowRight - 1, top);
+        dc->LineTo(overflowRight - 1, bottom);
+    }
+}
+
+void CProjectPanel::OnPaint()
+{
+    CPaintDC dc(this);
+    if (firstVisibleRoomTab == -1 || lastVisibleRoomTab == -1) return;
+    int saved = dc.SaveDC();
+    dc.SelectObject(&textPen);
+    dc.SelectObject(&windowBrush);
+    dc.Rectangle(&pageFrameRect);
+    dc.IntersectClipRect(clientRect.left, clientRect.top, clientRect.right + 1, clientRect.bottom);
+
+    dc.SelectObject(&normalFont);
+    dc.SetTextColor(textColour);
+    dc.SelectObject(&faceBrush);
+    dc.SetBkColor(faceColour);
+    RECT strip{roomRightButtonRect.right + 1, clientRect.top, clientRect.right + 1, pageFrameRect.top};
+    dc.FillRect(&strip, &faceBrush);
+    DrawTabStrip(&dc, roomTabNames, roomTabWidths, firstVisibleRoomTab, lastVisibleRoomTab, currentRoom,
+                 roomRightButtonRect.right, clientRect.top, pageFrameRect.top, clientRect.right);
+
+    if (pagesBuilt == 1 && firstVisiblePageTab >= 0 && lastVisiblePageTab >= 0) {
+        dc.SelectObject(&windowBrush);
+        dc.Rectangle(&pageAreaRect);
+        dc.IntersectClipRect(&pageTabFrameRect);
+        dc.SelectObject(&faceBrush);
+        dc.SetBkColor(faceColour);
+        DrawTabStrip(&dc, pageTabNames, pageTabWidths, firstVisiblePageTab, lastVisiblePageTab, currentPage,
+                     pageRightButtonRect.right, pageTabFrameRect.top, pageAreaRect.top, pageTabFrameRect.right);
+        dc.IntersectClipRect(&pageAreaRect);
+    }
+    if (currentPage != 2 && glWindow.IsWindowVisible()) glWindow.ShowWindow(SW_HIDE);
+
+    RECT box = DrawingBoxOf(pagesBuilt == 1 ? viewSquare : frameSquare);
+    dc.SetBkColor(RGB(255, 255, 255));
+    SetResultsFolder();
+    results.m_room = CurrentRoom();
+    if (ready == 1) DrawPage(&dc, box);
+    if (bandActive == 1 && ready == 1) {
+        dc.SelectObject(&textPen);
+        dc.MoveTo(bandAnchor);
+        dc.LineTo(bandAnchor.x, bandCurrent.y);
+        dc.LineTo(bandCurrent);
+        dc.LineTo(bandCurrent.x, bandAnchor.y);
+        dc.LineTo(bandAnchor);
+    }
+    dc.RestoreDC(saved);
+}
+
+void CProjectPanel::DrawPage(CDC* dc, const RECT& box)
+{
+    CRoom* room = CurrentRoom();
+    if (!room) return;
+    CPlanRenderer renderer;
+    switch (CurrentPageKind()) {
+    case PageRoomData:
+        DrawRoomDataPage(dc);
+        break;
+    case PagePlan:
+        DrawPlanPage(dc, renderer, box);
+        break;
+    case Page3D:
+        if (!glWindow.IsWindowVisible()) glWindow.ShowWindow(SW_SHOW);
+        glWindow.Invalidate(FALSE);
+        break;
+    case PageValues:
+    case PageIsolux:
+    case PageGreyMap:
+    case PageRoute:
+    case PageControlPoints:
+        DrawResultPage(dc, box);
+        break;
+    default:
+        break;
+    }
+}
+
+void CProjectPanel::DrawRoomDataPage(CDC* dc)
+{
+    CRoom& room = *CurrentRoom();
+    const int L = viewSquare.left, T = viewSquare.top;
+    const double s = viewSquare.right - viewSquare.left;
+    auto write = [&](double a, double b, const CString& text) { dc->TextOut(L + int(a * s), T + int(b * s), text); };
+    dc->SelectObject(&boldFont);
+    write(0.05, 0.05, KPWT(3));
+    write(0.05, 0.29, KPWT(26));
+    write(0.05, 0.53, KPWT(4));
+    write(0.05, 0.77, KPWT(5));
+    write(0.05, 0.85, KPWT(382) + ":");
+    dc->SelectObject(&normalFont);
+    CString line;
+    write(0.1, 0.09, KPWT(15) + " " + room.m_name);
+    write(0.1, 0.13, KPWT(7) + " " + room.m_description);
+    line.Format("%.2f lx.", room.m_targetRoom);
+    write(0.1, 0.17, KPWT(16) + " " + line);
+    line.Format("%d X %d", room.m_gridPoints, room.m_gridPoints);
+    write(0.1, 0.21, KPWT(272) + ":" + line);
+    line.Format("%d", room.m_routePoints);
+    write(0.1, 0.25, KPWT(273) + ":" + line);
+    line.Format("%.2f m.", room.m_height);
+    write(0.1, 0.33, KPWT(19) + " " + line);
+    line.Format("%.2f m.", std::fabs(room.ComputeOrientation()));
+    write(0.1, 0.37, KPWT(20) + " " + line);
+    line.Format("%.2f m.", room.m_workPlane);
+    write(0.1, 0.41, KPWT(21) + " " + line);
+    line.Format("%d ", int(room.m_routes.size()));
+    write(0.1, 0.45, KPWT(22) + " " + line);
+    line.Format("%d ", int(room.m_controlPoints.size()));
+    write(0.1, 0.49, KPWT(23) + " " + line);
+    for (size_t k = 0; k < room.m_models.size(); ++k) {
+        if (k >= 14) {
+            write(0.7, 0.73, "...");
+            break;
+        }
+        int column = int(k) / 5;
+        line.Format("%d u.", room.m_models[k].placedCount);
+        write(0.1 + 0.3 * column, 0.57 + 0.04 * double(int(k) - 5 * column), room.m_models[k].MODELO + " " + line);
+    }
+    write(0.1, 0.81, KPWT(27) + " " + (room.m_results == 1 ? GetResultsDate() : CString("-")));
+    CString dxf = project ? project->m_zkr.m_path : CString();
+    write(0.1, 0.89, dxf.IsEmpty() ? CString("-") : dxf);
+}
+
+void CProjectPanel::DrawPlanPage(CDC* dc, CPlanRenderer& r, const RECT& box)
+{
+    CRoom& room = *CurrentRoom();
+    int zoom = room.m_zoom;
+    room.m_zoom = 0;  // the plan page always shows the whole room
+    r.room = &room;
+    r.ySign = 1;
+    r.SetViewport(box.left, box.bottom, box.right - box.left, 1, room.m_minX, room.m_minY, room.m_maxX, room.m_maxY);
+    PalettePen p11(project, 11), p15(project, 15), p2(project, 2), p7(project, 7), p18(project, 18), p1(project, 1);
+    if (project && project->m_showDxf == 1 && !project->m_zkr.m_path.IsEmpty()) {
+        dc->SelectObject(&p11);
+        r.DrawDxfUnderlay(dc, project->m_dxf);
+    }
+    dc->SelectObject(&p15);
+    r.DrawOutline(dc);
+    dc->SelectObject(&p2);
+    r.DrawObjects(dc);
+    r.DrawPanels(dc);
+    dc->SelectObject(&p7);
+    for (const LuminairePlacement& p : room.m_placements) r.DrawLuminaire(dc, p);
+    dc->SetTextColor(RGB(0, 0, 0));
+    dc->SelectObject(&p15);
+    r.DrawAxes(dc, "X", "Y");
+    if (project && project->m_wallNumbers == 1) r.DrawWallNumbers(dc);
+    dc->SelectObject(&p18);
+    for (const EvacuationRoute& route : room.m_routes) r.DrawRoute(dc, route);
+    for (const ControlPoint& cp : room.m_controlPoints) r.DrawControlPoint(dc, cp);
+    dc->SelectObject(&p1);
+    for (const RoomDoor& door : room.m_doors) r.DrawDoor(dc, door);
+    dc->SelectObject(&textPen);
+    room.m_zoom = zoom;
+}
+
+// The result pages' drawing is not part of this version: the page says so.
+void CProjectPanel::DrawResultPage(CDC* dc, const RECT& box)
+{
+    dc->SetTextColor(textColour);
+    dc->TextOut(box.left, box.top, KPWT(436));
+}
