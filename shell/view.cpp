@@ -34,12 +34,8 @@ const int kMenuTexts[][2] = {
 // Recent-file items, in the order of the entries.
 const UINT kRecentItems[kRecentFileCount] = {32812, 32815, 32814, 32813};
 
-// Commands whose dialogs or work come with later parts of the program.
-const UINT kLaterCommands[] = {
-    32773, 32784, 32776, 32787, 32796, 32799, 32775, 32786, 32817, 32785, 32824, 32825, 32801, 32802,
-    32816, 32821, 32777, 32788, 32783, 32789, 32804, 32822, 32781, 32793, 32782, 32794, 32811, 32823,
-    32830, 32831, 32845, 99,    32842, 32819, 32805, 32844, 57607, 57608, 57609,
-};
+// Commands whose work comes with later parts of the program: printing.
+const UINT kLaterCommands[] = {57607, 57608, 57609};
 
 const UINT kFileDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
@@ -70,6 +66,8 @@ void CPalvendoVXView::RegisterCommands()
     OnCommandId(32841, [this] { OnToggleDxfUnderlay(); });
     OnCommandId(32843, [this] { OnManual(); });
     OnCommandId(32803, [this] { OnManual(); });
+    RegisterRoomCommands();
+    RegisterMaintenanceCommands();
     for (UINT id : kLaterCommands) OnCommandId(id, [this] { NotAvailable(); });
 }
 
@@ -245,7 +243,9 @@ void CPalvendoVXView::OnNewProject()
     SetDocumentTitle("");
     m_panel.currentRoom = 0;
     RebuildRoomTabs();
+    m_panel.MarkRoomsWithResults();
     m_panel.Refresh(1);
+    CheckCalculationCurrent();
     for (int i = 0; i < CProject::kPropertyCount; ++i) m_project.Property(i)->Empty();
     m_modified = 1;
     m_project.m_zkr.m_path.Empty();
@@ -293,7 +293,9 @@ void CPalvendoVXView::TakeLoadedProject(const CString& path)
     m_panel.projectName = ProjectNameOf(path);
     SetDocumentTitle(m_panel.projectName);
     m_panel.currentRoom = 0;
+    m_panel.MarkRoomsWithResults();
     m_panel.Refresh(1);
+    CheckCalculationCurrent();
     AddRecentFile(FindRecentFile(m_recent, path), path);
     WritePreferences();
     UpdateRecentMenu();

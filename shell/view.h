@@ -8,6 +8,7 @@
 #include "shell/preferences.h"
 #include "shell/project_panel.h"
 
+#include <cstdint>
 #include <vector>
 
 class CPalvendoVXDoc;
@@ -48,6 +49,35 @@ public:
     void UpdateRecentMenu();
     void OpenRecentFile(int position);
 
+    // Room commands (room_commands.cpp).
+    void OnNewRoom();
+    void OnEditRoom();
+    void OnDeleteRoom();
+    void OnRoomProperties();
+    void OnRoomColours();
+    void OnWorkPlaneHeight();
+    void OnAddLuminaireModels();
+    void OnLuminaireList();
+    void OnDistributeLuminaires();
+    void OnRoomObjects();
+    void OnRoutesAndControlPoints();
+    void OnCalculateRooms();
+    void OnInverseCalculation();
+    // Whether the current room's stored calculation still is the room (room_commands.cpp).
+    void CheckCalculationCurrent();
+    void OnRecoverRoom();
+
+    // Report, DXF and maintenance commands (maintenance_commands.cpp).
+    int OnReportContents();
+    void OnExportPdf();
+    void OnLinkDxf();
+    void OnDxfLayers();
+    void OnExportDxf();
+    void DeleteCalculationFiles();
+    // Deletes the files and sub-folders below folder (and the folder itself when
+    // isSubfolder is 1); the bytes freed. Links are removed, never followed.
+    uint64_t DeleteFolderFiles(const CString& folder, int isSubfolder);
+
     // Options and help.
     void OnToggleWallNumbers();
     void OnToggleIsoluxNumbers();
@@ -79,6 +109,8 @@ private:
     // The language commands: the language, every text of the window, the preferences.
     void SwitchLanguage(int language);
     void RegisterCommands();
+    void RegisterRoomCommands();
+    void RegisterMaintenanceCommands();
     // Asks language text 360 and saves as on Yes; FALSE when the user said Yes and the
     // project was not saved, so the command must stop.
     BOOL SaveChangesFirst();

@@ -1,0 +1,114 @@
+// The view's report, DXF and maintenance commands.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "lib/KPWDLL.h"
+#include "platform/cursor.h"
+#include "platform/file.h"
+#include "platform/msgbox.h"
+#include "shell/view.h"
+
+namespace {
+
+// Entries of a folder other than "." and "..", each with what lstat says of it.
+struct Entry {
+    std::string path;
+    struct stat status;
+};
+
+std::vector<Entry> EntriesOf(const std::string& folder)
+{
+    std::vector<Entry> entries;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return entries;
+    while (dirent* d = readdir(dir)) {
+        std::string name = d->d_name;
+        if (name == "." || name == "..") continue;
+        Entry e{folder + "/" + name, {}};
+        if (lstat(e.path.c_str(), &e.status) == 0) entries.push_back(e);
+    }
+    closedir(dir);
+    return entries;
+}
+
+// A symbolic link counts as a file: it is removed itself and never followed.
+uint64_t DeleteBelow(const std::string& folder, int isSubfolder)
+{
+    uint64_t freed = 0;
+    std::vector<Entry> entries = EntriesOf(folder);
+    for (const Entry& e : entries)
+        if (!S_ISDIR(e.status.st_mode) && unlink(e.path.c_str()) == 0) freed += uint64_t(e.status.st_size);
+    if (isSubfolder == 1 && rmdir(folder.c_str()) == 0) return freed + 4096;
+    for (const Entry& e : entries)
+        if (S_ISDIR(e.status.st_mode)) freed += DeleteBelow(e.path, 1);
+    if (isSubfolder == 1 && rmdir(folder.c_str()) == 0) freed += 4096;
+    return freed;
+}
+
+}  // namespace
+
+void CPalvendoVXView::RegisterMaintenanceCommands()
+{
+    OnCommandId(32842, [this] { OnReportContents(); });
+    OnCommandId(32819, [this] { OnReportContents(); });
+    OnCommandId(32805, [this] { OnExportPdf(); });
+    OnCommandId(32830, [this] { OnLinkDxf(); });
+    OnCommandId(32831, [this] { OnLinkDxf(); });
+    OnCommandId(32845, [this] { OnDxfLayers(); });
+    OnCommandId(99, [this] { OnExportDxf(); });
+    OnCommandId(32844, [this] { DeleteCalculationFiles(); });
+}
+
+// The report contents, the PDF writer, the engine's file and layer dialogs and the
+// luminaires' export come with later parts of the program: their commands say so.
+int CPalvendoVXView::OnReportContents()
+{
+    NotAvailable();
+    return 0;
+}
+
+void CPalvendoVXView::OnExportPdf()
+{
+    NotAvailable();
+}
+
+void CPalvendoVXView::OnLinkDxf()
+{
+    NotAvailable();
+}
+
+void CPalvendoVXView::OnDxfLayers()
+{
+    if (m_project.m_zkr.m_path.IsEmpty()) return;
+    NotAvailable();
+}
+
+void CPalvendoVXView::OnExportDxf()
+{
+    if (m_project.m_zkr.m_path.IsEmpty()) return;
+    NotAvailable();
+}
+
+uint64_t CPalvendoVXView::DeleteFolderFiles(const CString& folder, int isSubfolder)
+{
+    return DeleteBelow(pv::ResolvePath(folder), isSubfolder);
+}
+
+void CPalvendoVXView::DeleteCalculationFiles()
+{
+    if (AfxMessageBox(KPWT(432), MB_YESNO) != IDYES) return;
+    uint64_t freed;
+    {
+        CWaitCursor wait;
+        freed = DeleteFolderFiles(m_project.m_baseFolder + "\\Calculos", 0) +
+                DeleteFolderFiles(m_project.m_baseFolder + "\\TCalculos", 0);
+    }
+    if (freed < 1024) freed = 1024;
+    CString text;
+    text.Format("%.1f %s", double(freed) / 1024, (const char*)KPWT(433));
+    AfxMessageBox(text);
+}

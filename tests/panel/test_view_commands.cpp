@@ -1,0 +1,272 @@
+// The room and maintenance commands of the running program, and the check that a
+// room's stored calculation still is the room.
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
+
+#include "platform/file.h"
+#include "platform/testhooks.h"
+#include "tests/panel/panel_rooms.h"
+#include "tests/shell/program_fixture.h"
+
+namespace {
+
+using pv::testing::ProgramTest;
+
+std::vector<CString> ShownTexts()
+{
+    std::vector<CString> texts;
+    for (const auto& box : pv::test::ShownMessageBoxes()) texts.push_back(box.text);
+    return texts;
+}
+
+class ViewCommands : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Start();
+        pv::test::ClearMessageBoxes();
+    }
+    void Rooms(std::vector<CRoom> rooms)
+    {
+        view->m_panel.rooms = std::move(rooms);
+        view->RebuildRoomTabs();
+        view->m_panel.Refresh(1);
+    }
+    std::string Base() const { return std::string(folder.Path()); }
+    void WriteFile(const std::string& path, size_t bytes)
+    {
+        QDir().mkpath(QString::fromStdString(path.substr(0, path.rfind('/'))));
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(qsizetype(bytes), 'x'));
+    }
+};
+
+TEST_F(ViewCommands, DeleteRoom)
+{
+    Command(32796);
+    EXPECT_EQ(ShownTexts(), std::vector<CString>{"T228"});
+    EXPECT_EQ(view->m_panel.rooms.size(), 1u);
+
+    std::vector<CRoom> rooms(3);
+    rooms[0].m_name = "A";
+    rooms[1].m_name = "B";
+    rooms[2].m_name = "C";
+    Rooms(rooms);
+    view->m_panel.currentRoom = 2;
+    view->m_modified = 0;
+    pv::test::ClearMessageBoxes();
+    pv::test::QueueMessageBoxReply(IDNO);
+    Command(32799);  // the toolbar button
+    EXPECT_EQ(view->m_panel.rooms.size(), 3u);
+    EXPECT_EQ(view->m_modified, 0);
+
+    pv::test::QueueMessageBoxReply(IDYES);
+    Command(32796);
+    EXPECT_EQ(ShownTexts(), (std::vector<CString>{"T411", "T411"}));
+    ASSERT_EQ(view->m_panel.rooms.size(), 2u);
+    EXPECT_STREQ(view->m_panel.rooms[1].m_name, "B");
+    EXPECT_EQ(view->m_panel.currentRoom, 0);
+    EXPECT_EQ(view->m_panel.RoomTabs(), (std::vector<CString>{"A", "B"}));
+    EXPECT_EQ(view->m_modified, 1);
+    EXPECT_EQ(view->m_panel.glWindow.Room(), &view->m_panel.rooms[0]);
+}
+
+TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
+{
+    struct Case {
+        const char* what;
+        UINT command;
+        bool withModels;
+        bool saved;
+        std::vector<CString> shown;
+    } cases[] = {
+        {"luminaire list without models", 32816, false, false, {"T236"}},
+        {"luminaire list", 32821, true, false, {"T436"}},
+        {"distributing without models only repaints", 32777, false, false, {}},
+        {"distributing", 32788, true, false, {"T436"}},
+        {"calculation of an unsaved project", 32781, true, false, {"T229"}},
+        {"calculation", 32793, true, true, {"T436"}},
+        {"inverse calculation of an unsaved project", 32782, true, false, {"T229"}},
+        {"inverse calculation", 32794, true, true, {"T436"}},
+        {"new room", 32773, false, false, {"T436"}},
+        {"room editor", 32776, false, false, {"T436"}},
+        {"room properties", 32775, false, false, {"T436"}},
+        {"room colours", 32817, false, false, {"T436"}},
+        {"working plane", 32824, false, false, {"T436"}},
+        {"luminaire catalogue", 32801, false, false, {"T436"}},
+        {"objects", 32783, false, false, {"T436"}},
+        {"routes and control points", 32804, false, false, {"T436"}},
+        {"report contents", 32842, false, false, {"T436"}},
+        {"PDF", 32805, false, false, {"T436"}},
+        {"linking a drawing", 32830, false, false, {"T436"}},
+        {"layers without a drawing do nothing", 32845, false, false, {}},
+        {"export without a drawing does nothing", 99, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        CRoom room;
+        if (c.withModels) room.m_models.resize(1);
+        Rooms({room});
+        view->m_panel.projectName = c.saved ? "OBRA.PRO" : "";
+        pv::test::ClearMessageBoxes();
+        Command(c.command);
+        EXPECT_EQ(ShownTexts(), c.shown) << c.what;
+        EXPECT_TRUE(pv::test::UnscriptedDialogs().empty()) << c.what;
+        EXPECT_EQ(view->m_panel.rooms.size(), 1u) << c.what;
+    }
+}
+
+// A saved project whose room was calculated: the result files and the room as
+// calculated beside them, then the project opened again.
+class CalculatedProject : public ViewCommands {
+protected:
+    void SetUp() override
+    {
+        ViewCommands::SetUp();
+        Rooms({LShapedRoom()});
+        pv::test::QueueFileDialogReply(folder.File("obra.pro"));
+        Command(57604);
+        ASSERT_STREQ(view->m_panel.projectName, "OBRA.PRO");
+        results = Base() + "/Calculos/OBRA.PRO/L";
+        WriteFile(results + "/puntos.dat", 12);
+        ASSERT_EQ(view->m_panel.rooms[0].WriteRecord((results + "/pro.dat").c_str(), 1), 0);
+        pv::test::QueueFileDialogReply(folder.File("obra.pro"));
+        Command(57601);
+        pv::test::ClearMessageBoxes();
+    }
+    CRoom& Room() { return view->m_panel.rooms[0]; }
+    std::string results;
+};
+
+TEST_F(CalculatedProject, OpenedWithItsResultsWhileTheRoomIsUnchanged)
+{
+    EXPECT_EQ(Room().m_results, 1);
+    EXPECT_EQ(view->m_panel.pageKinds.size(), 8u);
+    view->CheckCalculationCurrent();
+    EXPECT_TRUE(ShownTexts().empty());
+}
+
+TEST_F(CalculatedProject, EditsDropTheResultsOrKeepThem)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CRoom&)> edit;
+        bool kept;
+    } cases[] = {
+        {"description", [](CRoom& r) { r.m_description = "otra"; }, true},
+        {"doors", [](CRoom& r) { r.m_doors.clear(); }, true},
+        {"a luminaire moved", [](CRoom& r) { r.m_placements[0].position.x += 0.01; }, false},
+        {"a model's flux percentage", [](CRoom& r) { r.m_models[0].fluxPercentage = 80; }, false},
+        {"the room renamed: its results folder has no stored room", [](CRoom& r) { r.m_name = "M"; }, false},
+    };
+    const CRoom calculated = Room();
+    for (const Case& c : cases) {
+        Room() = calculated;
+        view->m_panel.Refresh(0);
+        pv::test::ClearMessageBoxes();
+        c.edit(Room());
+        view->m_panel.Refresh(0);
+        view->CheckCalculationCurrent();
+        EXPECT_EQ(Room().m_results, c.kept ? 1 : 0) << c.what;
+        EXPECT_EQ(ShownTexts(), c.kept ? std::vector<CString>{} : std::vector<CString>{"T232\nT233"}) << c.what;
+        EXPECT_EQ(view->m_panel.pageKinds.size(), c.kept ? 8u : 3u) << c.what;
+        EXPECT_TRUE(pv::FileExists((results + "/pro.dat").c_str())) << "no file is deleted";
+    }
+}
+
+TEST_F(CalculatedProject, RecoverTheRoomOfTheLastCalculation)
+{
+    Room().m_placements[0].position.x = 1;
+    Room().m_objects[0].footprint.clear();
+    view->m_panel.Refresh(0);
+    view->CheckCalculationCurrent();
+    ASSERT_EQ(Room().m_results, 0);
+    view->m_modified = 0;
+
+    pv::test::QueueMessageBoxReply(IDNO);
+    Command(32811);
+    EXPECT_EQ(Room().m_placements[0].position.x, 1);
+
+    pv::test::QueueMessageBoxReply(IDYES);
+    Command(32823);
+    EXPECT_EQ(Room().m_placements[0].position.x, 5);
+    EXPECT_EQ(Room().m_results, 1);
+    EXPECT_EQ(view->m_modified, 1);
+    EXPECT_EQ(view->m_panel.pageKinds.size(), 8u);
+    // A later check compares against the same stored room.
+    pv::test::ClearMessageBoxes();
+    view->CheckCalculationCurrent();
+    EXPECT_TRUE(ShownTexts().empty());
+
+    // Without a stored room: text 383 and the room as it was.
+    QFile::remove(QString::fromStdString(results + "/pro.dat"));
+    Room().m_placements[0].position.x = 2;
+    pv::test::QueueMessageBoxReply(IDYES);
+    Command(32811);
+    EXPECT_EQ(ShownTexts(), (std::vector<CString>{"T234", "T383"}));
+    EXPECT_EQ(Room().m_placements[0].position.x, 2);
+}
+
+TEST_F(ViewCommands, DeleteCalculations)
+{
+    const std::string base = Base();
+    QDir().mkpath(QString::fromStdString(base + "/Calculos"));
+    QDir().mkpath(QString::fromStdString(base + "/TCalculos"));
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        int answer;
+        const char* reported;
+    } cases[] = {
+        {"nothing to delete", [] {}, IDYES, "1.0 T433"},
+        {"two files of 1000 bytes and two folders", [&] {
+             WriteFile(base + "/Calculos/P.PRO/Room 1/puntos.dat", 1000);
+             WriteFile(base + "/Calculos/P.PRO/Room 1/recinto", 1000);
+         }, IDYES, "10.0 T433"},
+        {"both trees", [&] {
+             WriteFile(base + "/Calculos/P.PRO/R/a.dat", 2048);
+             WriteFile(base + "/TCalculos/P.PRO/R/b.dat", 2048);
+         }, IDYES, "20.0 T433"},
+        {"No keeps everything", [&] { WriteFile(base + "/Calculos/P.PRO/R/a.dat", 10); }, IDNO, nullptr},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        pv::test::ClearMessageBoxes();
+        pv::test::QueueMessageBoxReply(c.answer);
+        Command(32844);
+        std::vector<CString> shown = ShownTexts();
+        ASSERT_FALSE(shown.empty()) << c.what;
+        EXPECT_STREQ(shown[0], "T432") << c.what;
+        if (c.reported) {
+            ASSERT_EQ(shown.size(), 2u) << c.what;
+            EXPECT_STREQ(shown[1], c.reported) << c.what;
+            EXPECT_TRUE(QDir(QString::fromStdString(base + "/Calculos")).isEmpty()) << c.what;
+            EXPECT_TRUE(QDir(QString::fromStdString(base + "/TCalculos")).isEmpty()) << c.what;
+        } else {
+            EXPECT_EQ(shown.size(), 1u) << c.what;
+            EXPECT_TRUE(QFile::exists(QString::fromStdString(base + "/Calculos/P.PRO/R/a.dat"))) << c.what;
+        }
+    }
+    EXPECT_TRUE(QDir(QString::fromStdString(base)).exists("Calculos"));
+    EXPECT_TRUE(QDir(QString::fromStdString(base)).exists("TCalculos"));
+}
+
+TEST_F(ViewCommands, DeletingCalculationsNeverFollowsALink)
+{
+    const std::string base = Base();
+    QTemporaryDir outside;
+    const std::string kept = outside.path().toStdString() + "/keep.dat";
+    WriteFile(kept, 100);
+    WriteFile(base + "/Calculos/P.PRO/R/a.dat", 100);
+    ASSERT_EQ(symlink(outside.path().toStdString().c_str(), (base + "/Calculos/P.PRO/R/elsewhere").c_str()), 0);
+    ASSERT_EQ(symlink(kept.c_str(), (base + "/Calculos/P.PRO/file-link").c_str()), 0);
+    pv::test::QueueMessageBoxReply(IDYES);
+    Command(32844);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(kept)));
+    EXPECT_TRUE(QDir(QString::fromStdString(base + "/Calculos")).isEmpty());
+}
+
+}  // namespace
