@@ -32,7 +32,11 @@ QString QtFileFilter(const char* filter)
         if (parts[i].isEmpty() && parts[i + 1].isEmpty())
             break;
         QString patterns = parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ');
-        out << parts[i].trimmed() + " (" + patterns + ")";
+        QString shown = parts[i].trimmed();
+        // A description that already names its patterns is shown as it is.
+        if (!shown.endsWith("(" + patterns + ")") && !shown.endsWith("(" + parts[i + 1] + ")"))
+            shown += " (" + patterns + ")";
+        out << shown;
     }
     return out.join(";;");
 }

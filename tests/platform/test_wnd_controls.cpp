@@ -179,7 +179,8 @@ TEST_F(ControlsTest, FontsSetOnAWindowAreTheOnesItGives)
 
 TEST_F(ControlsTest, FileDialogFiltersExtensionsAndScriptedReplies)
 {
-    EXPECT_EQ(pv::QtFileFilter("Proyectos (*.pro)|*.pro|Todos|*.*||"), "Proyectos (*.pro) (*.pro);;Todos (*.*)");
+    EXPECT_EQ(pv::QtFileFilter("Proyectos (*.pro)|*.pro|Todos|*.*||"), "Proyectos (*.pro);;Todos (*.*)");
+    EXPECT_EQ(pv::QtFileFilter("Planos (*.dxf;*.DXF)|*.dxf;*.DXF||"), "Planos (*.dxf;*.DXF)");
     EXPECT_EQ(pv::QtFileFilter("Pictures|*.bmp;*.jpg||"), "Pictures (*.bmp *.jpg)");
     const struct { const char* typed; const char* ext; const char* path; const char* name; } cases[] = {
         {"/tmp/Casa", "pro", "/tmp/Casa.pro", "Casa.pro"},
