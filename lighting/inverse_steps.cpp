@@ -10,6 +10,16 @@
 
 namespace {
 
+// The model's luminaire (k and photometry) at a placement.
+CalcLuminaire PlacedAt(const CalcLuminaire& model, const LuminairePlacement& p)
+{
+    CalcLuminaire lum = model;
+    lum.position = p.position;
+    lum.angles = p.angles;
+    lum.order = p.rotationOrder;
+    return lum;
+}
+
 // Every step from nothing, in the order luminaire, set, column, point; the run
 // state is polled after each contribution.
 class FaithfulStep : public InverseStepCalculator {
@@ -30,10 +40,7 @@ public:
             const LuminairePlacement* p = SelectNthLuminaire(working, n, 1);
             if (!p || p->selected != 1)
                 continue;
-            CalcLuminaire lum = model;
-            lum.position = p->position;
-            lum.angles = p->angles;
-            lum.order = p->rotationOrder;
+            const CalcLuminaire lum = PlacedAt(model, *p);
             for (int s = 0; s < m_sets.SetCount(); ++s) {
                 const int begin = m_sets.setStart[size_t(s)];
                 const int size = m_sets.setStart[size_t(s) + 1] - begin;
@@ -107,10 +114,7 @@ public:
         for (const LuminairePlacement& p : working.m_placements) {
             if (p.selected != 1 || p.modelNumber != 1)
                 continue;
-            CalcLuminaire lum = model;
-            lum.position = p.position;
-            lum.angles = p.angles;
-            lum.order = p.rotationOrder;
+            const CalcLuminaire lum = PlacedAt(model, p);
             const Key key = KeyOf(p.position);
             auto found = m_reach.find(key);
             if (found != m_reach.end()) {
