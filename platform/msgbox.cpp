@@ -90,11 +90,6 @@ void SetApplicationTitle(const char* title)
     g_title = title;
 }
 
-CString ApplicationTitle()
-{
-    return g_title;
-}
-
 bool IsScripted()
 {
     return test::ScriptingOn() || QGuiApplication::platformName() == "offscreen";

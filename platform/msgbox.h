@@ -15,7 +15,6 @@ namespace pv {
 
 // The caption of boxes that do not give one: the application title.
 void SetApplicationTitle(const char* title);
-CString ApplicationTitle();
 
 // Shows a box from any thread (a worker's box runs on the user-interface thread and
 // the worker waits for the answer). A null caption gives the application title.
