@@ -36,6 +36,8 @@ TEST_F(ProgramTest, ExampleProjectOpensWithItsRoomsPlansAndViews)
         panel.Refresh(1);
         const CRoom& room = panel.rooms[r];
         EXPECT_GT(room.m_floorArea, 20) << r;
+        // One colour per wall, then the floor's, the ceiling's and a third.
+        EXPECT_EQ(room.m_wallColours.size(), size_t(3 * room.m_wallCount + 9)) << r;
         EXPECT_FALSE(room.m_objects.empty() || room.m_objects[0].footprint.empty()) << r;
         EXPECT_EQ(room.m_objectMeshes.size(), room.m_objects.size()) << r;
         for (int page = 0; page < 3; ++page) {
