@@ -31,9 +31,12 @@ TEST_F(ProgramTest, ExampleProjectOpensWithItsRoomsPlansAndViews)
     ASSERT_EQ(panel.rooms.size(), 3u);
     EXPECT_EQ(panel.RoomTabs(), (std::vector<CString>{"Planta baja", "Oficina", "Almac\xe9n"}));
     EXPECT_STREQ(panel.projectName, "EJEMPLO.PRO");
+    int tab = panel.roomRightButtonRect.right + 1;
     for (size_t r = 0; r < panel.rooms.size(); ++r) {
-        panel.currentRoom = int(r);
-        panel.Refresh(1);
+        // The room's tab, as the user clicks it.
+        pv::test::Click(&panel, CPoint(tab + 3, 5));
+        tab += panel.roomTabWidths[r];
+        ASSERT_EQ(panel.currentRoom, int(r));
         const CRoom& room = panel.rooms[r];
         EXPECT_GT(room.m_floorArea, 20) << r;
         // One colour per wall, then the floor's, the ceiling's and a third.
