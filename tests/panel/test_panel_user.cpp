@@ -256,3 +256,32 @@ TEST_F(PanelTest, DataPageListsFourteenModelsThenDots)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelTest, LinkedDrawingUnderThePlanOnlyWhenSwitchedOn)
+{
+    // A drawing line across the room, 2 m above its floor edge.
+    project.m_dxf.points = {{0, 2, 0}, {10, 2, 0}};
+    DxfSegment line;
+    line.start = 0;
+    line.end = 1;
+    project.m_dxf.segments = {line};
+    const COLORREF underlay = project.m_pens[10].colour;  // P11
+    ASSERT_EQ(underlay, RGB(243, 194, 82));
+    struct Case {
+        int show;
+        const char* path;
+        bool drawn;
+    } cases[] = {{1, "plano.dxf", true}, {0, "plano.dxf", false}, {1, "", false}};
+    for (const Case& c : cases) {
+        project.m_showDxf = c.show;
+        project.m_zkr.m_path = c.path;
+        Show(std::vector<CRoom>(1));
+        ClickPageTab(PagePlan);
+        QImage image = Picture();
+        EXPECT_EQ(Count(image, panel.drawingBox, underlay) > 100, c.drawn) << c.show << " '" << c.path << "'";
+    }
+}
+
+}  // namespace
