@@ -227,3 +227,41 @@ TEST_F(RoomWindow, FollowsTheRoomArrayWhenItMoves)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomWindow, DrawsTheListItIsHandedOrTheRoomsOwn)
+{
+    CRoom& room = rooms[0];
+    LuminaireModel big;
+    big.DIMX = 3000;  // a round body 3 m across, seen from the fitted camera
+    room.m_models = {big};
+    LuminairePlacement own;
+    own.position = Point3D(5, 5, 0.2);
+    own.modelNumber = 1;
+    own.selected = 1;
+    room.m_placements = {own};
+    room.m_display.selectedColour[0] = 250;
+    room.m_display.selectedColour[1] = room.m_display.selectedColour[2] = 0;
+    auto redPixels = [&] {
+        window.Invalidate(FALSE);
+        QImage image = pv::test::GrabWindow(&window);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == 0xFA0000;
+        return n;
+    };
+    EXPECT_GT(redPixels(), 50) << "the room's own placements";
+    std::vector<LuminairePlacement> list;
+    window.SetLuminaires(&list);
+    EXPECT_EQ(redPixels(), 0) << "an empty list draws none, not the room's";
+    LuminairePlacement elsewhere = own;
+    elsewhere.position = Point3D(2, 8, 0.2);
+    list.push_back(elsewhere);
+    list.reserve(100);  // the list may move: the window reads it at each paint
+    EXPECT_GT(redPixels(), 50) << "the handed list";
+    window.SetLuminaires(nullptr);
+    EXPECT_GT(redPixels(), 50);
+}
+
+}  // namespace
