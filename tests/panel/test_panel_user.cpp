@@ -82,6 +82,11 @@ TEST_F(PanelTest, PagesAsDrawn)
     EXPECT_EQ(PixelOf(plan, planTab + 4, panel.pageTabFrameRect.top + 12), RGB(255, 255, 255));
     EXPECT_EQ(PixelOf(plan, panel.pageRightButtonRect.right + 5, panel.pageTabFrameRect.top + 12),
               GetSysColor(COLOR_BTNFACE));
+    // The current room's tab opens into the frame: no line under it, while the next has one.
+    int firstTab = panel.roomRightButtonRect.right + 1;
+    EXPECT_EQ(PixelOf(plan, firstTab + panel.roomTabWidths[0] / 2, panel.pageFrameRect.top), RGB(255, 255, 255));
+    EXPECT_EQ(PixelOf(plan, firstTab + panel.roomTabWidths[0] + panel.roomTabWidths[1] / 2, panel.pageFrameRect.top),
+              RGB(0, 0, 0));
 }
 
 TEST_F(PanelTest, NothingOfThePagesBeforeTheViewIsReady)
