@@ -96,6 +96,10 @@ struct RoomCalcOptions {
 // percentage is not 0 and the body has a test point inside the room.
 std::vector<int> MarkParticipation(const CRoom& room);
 
+// A result before any luminaire is added: the participation marked, every
+// point of the sets at 0 and not reached.
+RoomCalcResult StartRoomResult(const CRoom& room, const CalcPointSets& sets);
+
 RoomCalcResult CalculateRoomFaithful(const CRoom& room, const RoomCalcOptions& options);
 RoomCalcResult CalculateRoomFast(const CRoom& room, const RoomCalcOptions& options, WorkerPool& pool);
 

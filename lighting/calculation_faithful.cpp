@@ -5,18 +5,12 @@
 RoomCalcResult CalculateRoomFaithful(const CRoom& room, const RoomCalcOptions& options)
 {
     CalcRoomsHost& host = *options.host;
-    RoomCalcResult result;
-    result.participation = MarkParticipation(room);
-
-    OcclusionScene scene = OcclusionScene::FromRoom(room, ParallelRule::Below);
-    if (!options.transparent)
-        BuildObjectBoxes(scene);
+    const OcclusionScene scene = OcclusionScene::ForCalculation(room, ParallelRule::Below, options.transparent);
     const ExactBlocker blocker(scene);
 
     const CalcPointSets sets = BuildPointSets(room, false);
     const int64_t T = sets.PointCount();
-    result.values.assign(size_t(T), 0.0);
-    result.reached.assign(size_t(T), 0);
+    RoomCalcResult result = StartRoomResult(room, sets);
 
     const ProgressScale scale(int64_t(room.m_placements.size()) * T);
     host.SetRoomProgressRange(scale.Upper());

@@ -16,18 +16,12 @@ constexpr size_t kChunk = 32;
 RoomCalcResult CalculateRoomFast(const CRoom& room, const RoomCalcOptions& options, WorkerPool& pool)
 {
     CalcRoomsHost& host = *options.host;
-    RoomCalcResult result;
-    result.participation = MarkParticipation(room);
-
-    OcclusionScene scene = OcclusionScene::FromRoom(room, ParallelRule::Below);
-    if (!options.transparent)
-        BuildObjectBoxes(scene);
+    const OcclusionScene scene = OcclusionScene::ForCalculation(room, ParallelRule::Below, options.transparent);
     const CulledScene culled(scene);
 
     const CalcPointSets sets = BuildPointSets(room, false);
     const size_t T = size_t(sets.PointCount());
-    result.values.assign(T, 0.0);
-    result.reached.assign(T, 0);
+    RoomCalcResult result = StartRoomResult(room, sets);
 
     // Every participating luminaire in model, then placement order, with its
     // model's photometry read once.

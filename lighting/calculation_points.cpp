@@ -126,6 +126,15 @@ std::vector<int> MarkParticipation(const CRoom& room)
     return marks;
 }
 
+RoomCalcResult StartRoomResult(const CRoom& room, const CalcPointSets& sets)
+{
+    RoomCalcResult result;
+    result.participation = MarkParticipation(room);
+    result.values.assign(sets.points.size(), 0.0);
+    result.reached.assign(sets.points.size(), 0);
+    return result;
+}
+
 ProgressScale::ProgressScale(int64_t total) : range(std::max<int64_t>(0, total))
 {
     divisor = range / INT_MAX + 1;

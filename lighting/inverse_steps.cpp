@@ -10,6 +10,16 @@
 
 namespace {
 
+// The model's luminaire (k and photometry) at a placement.
+CalcLuminaire PlacedAt(const CalcLuminaire& model, const LuminairePlacement& p)
+{
+    CalcLuminaire lum = model;
+    lum.position = p.position;
+    lum.angles = p.angles;
+    lum.order = p.rotationOrder;
+    return lum;
+}
+
 // Every step from nothing, in the order luminaire, set, column, point; the run
 // state is polled after each contribution.
 class FaithfulStep : public InverseStepCalculator {
@@ -23,19 +33,14 @@ public:
               std::vector<BYTE>& reached) override
     {
         const bool transparent = m_job.transparentObjects != 0;
-        OcclusionScene scene = OcclusionScene::FromRoom(m_job.room, ParallelRule::AtMost);
-        if (!transparent)
-            BuildObjectBoxes(scene);
+        const OcclusionScene scene = OcclusionScene::ForCalculation(m_job.room, ParallelRule::AtMost, transparent);
         const ExactBlocker blocker(scene);
         const int count = working.m_models.empty() ? 0 : working.m_models[0].placedCount;
         for (int n = 1; n <= count; ++n) {
             const LuminairePlacement* p = SelectNthLuminaire(working, n, 1);
             if (!p || p->selected != 1)
                 continue;
-            CalcLuminaire lum = model;
-            lum.position = p->position;
-            lum.angles = p->angles;
-            lum.order = p->rotationOrder;
+            const CalcLuminaire lum = PlacedAt(model, *p);
             for (int s = 0; s < m_sets.SetCount(); ++s) {
                 const int begin = m_sets.setStart[size_t(s)];
                 const int size = m_sets.setStart[size_t(s) + 1] - begin;
@@ -72,11 +77,9 @@ class FastStep : public InverseStepCalculator {
 public:
     FastStep(const InverseSearchJob& job, const CalcPointSets& sets, std::atomic<int>& run)
         : m_job(job), m_sets(sets), m_run(run), m_pool(job.threads),
-          m_scene(OcclusionScene::FromRoom(job.room, ParallelRule::AtMost))
+          m_scene(OcclusionScene::ForCalculation(job.room, ParallelRule::AtMost, job.transparentObjects != 0)),
+          m_culled(m_scene)
     {
-        if (job.transparentObjects == 0)
-            BuildObjectBoxes(m_scene);
-        m_culled = std::make_unique<CulledScene>(m_scene);
         const size_t T = size_t(sets.PointCount());
         m_words = (T + 63) / 64;
         m_inside.assign(T, 0);
@@ -111,10 +114,7 @@ public:
         for (const LuminairePlacement& p : working.m_placements) {
             if (p.selected != 1 || p.modelNumber != 1)
                 continue;
-            CalcLuminaire lum = model;
-            lum.position = p.position;
-            lum.angles = p.angles;
-            lum.order = p.rotationOrder;
+            const CalcLuminaire lum = PlacedAt(model, p);
             const Key key = KeyOf(p.position);
             auto found = m_reach.find(key);
             if (found != m_reach.end()) {
@@ -149,7 +149,7 @@ public:
                             continue;
                         g = PairGeometryOf(s.lum.position, point);
                     } else {
-                        if (TracePair(s.lum.position, point, *m_culled, transparent, &g) != PairOutcome::Lit)
+                        if (TracePair(s.lum.position, point, m_culled, transparent, &g) != PairOutcome::Lit)
                             continue;
                         if (s.bits)
                             s.bits[i / 64] |= bit;
@@ -189,8 +189,8 @@ private:
     const CalcPointSets& m_sets;
     std::atomic<int>& m_run;
     WorkerPool m_pool;
-    OcclusionScene m_scene;
-    std::unique_ptr<CulledScene> m_culled;
+    const OcclusionScene m_scene;
+    const CulledScene m_culled;
     size_t m_words = 0;
     std::vector<BYTE> m_inside;
     std::map<Key, std::vector<uint64_t>> m_reach;

@@ -132,6 +132,14 @@ OcclusionScene OcclusionScene::FromRoom(const CRoom& room, ParallelRule rule)
     return scene;
 }
 
+OcclusionScene OcclusionScene::ForCalculation(const CRoom& room, ParallelRule rule, bool transparent)
+{
+    OcclusionScene scene = FromRoom(room, rule);
+    if (!transparent)
+        BuildObjectBoxes(scene);
+    return scene;
+}
+
 int WallBlocksRay(const OcclusionScene& scene, int skipWall1, double x1, double y1, int skipWall2,
                   double x2, double y2)
 {

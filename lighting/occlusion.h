@@ -65,6 +65,9 @@ struct OcclusionScene {
     // The meshes' triangle normals are those the room computed from the placed
     // vertices when it loaded them.
     static OcclusionScene FromRoom(const CRoom& room, ParallelRule rule);
+    // FromRoom with the object boxes built, unless objects are transparent to
+    // the calculation.
+    static OcclusionScene ForCalculation(const CRoom& room, ParallelRule rule, bool transparent);
 };
 
 // Empties the box array and fills one box per mesh of the scene.

@@ -48,7 +48,7 @@ void CTableFile::Close()
     m_selection.clear();
     m_values.clear();
     m_position = -1;
-    m_fieldCount = m_selectionCount = m_recordCount = m_recordLength = 0;
+    m_fieldCount = m_recordCount = m_recordLength = 0;
     m_atEnd = 1;
     m_open = 0;
 }
@@ -103,10 +103,14 @@ bool CTableFile::IndexesFit()
     return true;
 }
 
+int64_t CTableFile::RecordsOffset() const
+{
+    return kHeaderSize + int64_t(kDescriptorSize) * m_fieldCount + 4;
+}
+
 int64_t CTableFile::IndexOffset(int field) const
 {
-    const int64_t records = 11 + int64_t(kDescriptorSize) * m_fieldCount;
-    return records + int64_t(m_recordLength) * m_recordCount + 4 * int64_t(field) * m_recordCount;
+    return RecordsOffset() + int64_t(m_recordLength) * m_recordCount + 4 * int64_t(field) * m_recordCount;
 }
 
 bool CTableFile::ReadIndex(int field, std::vector<int>& index)
@@ -127,7 +131,6 @@ void CTableFile::SelectFileOrder()
 {
     m_selection.resize(size_t(m_recordCount));
     for (int i = 0; i < m_recordCount; ++i) m_selection[size_t(i)] = i;
-    m_selectionCount = m_recordCount;
     m_atEnd = 1;
     m_position = -1;
     LoadRecord(0);
@@ -142,10 +145,9 @@ int CTableFile::FieldIndex(const char* name) const
 
 int CTableFile::LoadRecord(int position)
 {
-    if (position < 0 || position >= m_selectionCount) return 0;
+    if (position < 0 || position >= GetSelectionCount()) return 0;
     std::vector<unsigned char> record(static_cast<size_t>(m_recordLength));
-    const int64_t offset = 11 + int64_t(kDescriptorSize) * m_fieldCount +
-                           int64_t(m_selection[size_t(position)]) * m_recordLength;
+    const int64_t offset = RecordsOffset() + int64_t(m_selection[size_t(position)]) * m_recordLength;
     if (m_file.Seek(offset, CFile::begin) < 0 || m_file.Read(record.data(), UINT(record.size())) != record.size())
         return 0;
     const unsigned char* p = record.data();
@@ -175,19 +177,19 @@ void CTableFile::ClearValues()
 
 void CTableFile::Next()
 {
-    if (m_position + 1 < m_selectionCount) {
+    if (m_position + 1 < GetSelectionCount()) {
         LoadRecord(m_position + 1);
         return;
     }
     ClearValues();
     m_atEnd = 1;
-    m_position = m_selectionCount;
+    m_position = GetSelectionCount();
 }
 
 int CTableFile::Move(int delta)
 {
     m_position += delta;
-    if (m_position + 1 >= m_selectionCount) m_position = m_selectionCount - 1;
+    if (m_position + 1 >= GetSelectionCount()) m_position = GetSelectionCount() - 1;
     return LoadRecord(m_position);
 }
 
@@ -195,7 +197,6 @@ void CTableFile::OrderBy(int field)
 {
     if (field < 0 || field >= m_fieldCount) return;
     if (!ReadIndex(field, m_selection)) m_selection.clear();
-    m_selectionCount = int(m_selection.size());
     m_atEnd = 1;
     m_position = m_recordCount;
 }
@@ -222,7 +223,7 @@ int CTableFile::CompareDouble(int field, double key) const { return Sign(m_value
 template <class Compare>
 CTableFile::Run CTableFile::FindRun(Compare compare)
 {
-    const int s = m_selectionCount;
+    const int s = GetSelectionCount();
     if (s == 0) return {};
     int lo = 0, hi = s - 1, found = -1;
     if (LoadRecord(0) && compare() == 0) found = 0;
@@ -281,7 +282,6 @@ void CTableFile::Query(const char* query)
     }
     if (run.count == 0) {
         m_selection.clear();
-        m_selectionCount = 0;
         m_atEnd = 1;
         m_position = m_recordCount;
         return;
@@ -297,7 +297,6 @@ void CTableFile::Query(const char* query)
         selection = std::move(ordered);
     }
     m_selection = std::move(selection);
-    m_selectionCount = int(m_selection.size());
     LoadRecord(0);
 }
 

@@ -54,9 +54,8 @@ public:
     void Query(const char* query);
     CString GetValueText(const char* name) const;
 
-    int GetSelectionCount() const { return m_selectionCount; }
+    int GetSelectionCount() const { return int(m_selection.size()); }
     int GetPosition() const { return m_position; }
-    const std::vector<int>& GetSelection() const { return m_selection; }
 
 private:
     struct Run {
@@ -77,6 +76,7 @@ private:
     Run FindTextRun(int field, const CString& key);
     Run FindIntRun(int field, int key);
     Run FindDoubleRun(int field, double key);
+    int64_t RecordsOffset() const;
     int64_t IndexOffset(int field) const;
 
     CString m_path;
@@ -85,7 +85,6 @@ private:
     std::vector<CTableFieldValue> m_values;
     int m_position = -1;
     int m_fieldCount = 0;
-    int m_selectionCount = 0;
     int m_recordCount = 0;
     int m_recordLength = 0;
     int m_atEnd = 1;

@@ -7,7 +7,6 @@ WorkerPool::WorkerPool(int threads)
 {
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
-    m_threadCount = threads;
     for (int i = 0; i < threads; ++i)
         m_threads.emplace_back([this] { ThreadLoop(); });
 }

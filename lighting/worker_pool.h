@@ -18,8 +18,6 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    int ThreadCount() const { return m_threadCount; }
-
     // Calls body(begin, end) over consecutive chunks of [0, count) on the pool's
     // threads and returns when all chunks are done. idle(), when given, is called
     // on the caller's thread about every 50 ms meanwhile.
@@ -30,7 +28,6 @@ private:
     void ThreadLoop();
     void TakeChunks();
 
-    int m_threadCount;
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -151,6 +151,14 @@ int FindExact(const QStringList& items, int start, const QString& s)
     return -1;
 }
 
+// An item's text of n bytes copied with its NUL to the caller's buffer l; n as given.
+LRESULT CopyItemText(int n, const CString& s, LPARAM l)
+{
+    if (n >= 0)
+        std::memcpy(reinterpret_cast<char*>(l), static_cast<const char*>(s), size_t(n) + 1);
+    return n;
+}
+
 QStringList ItemsOf(const QComboBox* c)
 {
     QStringList l;
@@ -708,10 +716,7 @@ LRESULT CComboBox::WindowProc(UINT message, WPARAM w, LPARAM l)
     case CB_FINDSTRINGEXACT: return FindStringExact(int(w), reinterpret_cast<const char*>(l));
     case CB_GETLBTEXT: {
         CString s;
-        int n = GetLBText(int(w), s);
-        if (n >= 0)
-            std::memcpy(reinterpret_cast<char*>(l), static_cast<const char*>(s), size_t(n) + 1);
-        return n;
+        return CopyItemText(GetLBText(int(w), s), s, l);
     }
     default: return CWnd::WindowProc(message, w, l);
     }
@@ -924,10 +929,7 @@ LRESULT CListBox::WindowProc(UINT message, WPARAM w, LPARAM l)
     case LB_FINDSTRINGEXACT: return FindStringExact(int(w), reinterpret_cast<const char*>(l));
     case LB_GETTEXT: {
         CString s;
-        int n = GetText(int(w), s);
-        if (n >= 0)
-            std::memcpy(reinterpret_cast<char*>(l), static_cast<const char*>(s), size_t(n) + 1);
-        return n;
+        return CopyItemText(GetText(int(w), s), s, l);
     }
     default: return CWnd::WindowProc(message, w, l);
     }

@@ -126,7 +126,8 @@ public:
     void SetDelayTime(UINT delayMs);
     void SetDelayTime(DWORD which, int delayMs);
     void Activate(BOOL activate);
-    void RelayEvent(MSG* msg) { (void)msg; }
+    // Qt follows the mouse over the tools itself: there is nothing to relay.
+    void RelayEvent(MSG*) {}
     HWND m_hWnd = nullptr;
     // The text shown over a window, for tests.
     static CString TextOf(CWnd* wnd);

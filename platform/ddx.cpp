@@ -197,15 +197,26 @@ void DDX_Radio(CDataExchange* dx, int id, int& value)
     }
 }
 
-void DDX_CBIndex(CDataExchange* dx, int id, int& index)
+namespace {
+
+// The selected line of a combo or list box.
+template <typename Box>
+void ExchangeCurSel(CDataExchange* dx, int id, int& index)
 {
-    auto* c = dynamic_cast<CComboBox*>(dx->PrepareCtrl(id));
+    auto* c = dynamic_cast<Box*>(dx->PrepareCtrl(id));
     if (!c)
         return;
     if (dx->m_bSaveAndValidate)
         index = c->GetCurSel();
     else
         c->SetCurSel(index);
+}
+
+}  // namespace
+
+void DDX_CBIndex(CDataExchange* dx, int id, int& index)
+{
+    ExchangeCurSel<CComboBox>(dx, id, index);
 }
 
 void DDX_CBString(CDataExchange* dx, int id, CString& value)
@@ -226,11 +237,5 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value)
 
 void DDX_LBIndex(CDataExchange* dx, int id, int& index)
 {
-    auto* c = dynamic_cast<CListBox*>(dx->PrepareCtrl(id));
-    if (!c)
-        return;
-    if (dx->m_bSaveAndValidate)
-        index = c->GetCurSel();
-    else
-        c->SetCurSel(index);
+    ExchangeCurSel<CListBox>(dx, id, index);
 }

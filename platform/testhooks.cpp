@@ -66,6 +66,20 @@ void SendMouse(CWnd* w, QEvent::Type type, CPoint p, Qt::MouseButton button, Qt:
     QApplication::sendEvent(target, &e);
 }
 
+// The first reply queued for a dialog of that kind; without one the dialog is
+// noted unanswered.
+template <typename T>
+bool TakeReply(std::deque<T>& replies, const char* kind, T& reply)
+{
+    if (replies.empty()) {
+        g_unansweredDialogs.push_back(kind);
+        return false;
+    }
+    reply = replies.front();
+    replies.pop_front();
+    return true;
+}
+
 Qt::MouseButton QtButton(pv::test::Button b)
 {
     return b == pv::test::Button::Left ? Qt::LeftButton : Qt::RightButton;
@@ -104,13 +118,7 @@ void QueueFileDialogReply(const char* path) { g_fileReplies.push_back(path ? pat
 
 bool TakeFileDialogReply(CString& path)
 {
-    if (g_fileReplies.empty()) {
-        g_unansweredDialogs.push_back("file");
-        return false;
-    }
-    path = g_fileReplies.front();
-    g_fileReplies.pop_front();
-    return true;
+    return TakeReply(g_fileReplies, "file", path);
 }
 
 void QueueColorDialogReply(COLORREF color) { g_colorReplies.push_back({true, color}); }
@@ -118,13 +126,11 @@ void QueueColorDialogCancel() { g_colorReplies.push_back({false, 0}); }
 
 bool TakeColorDialogReply(bool& ok, COLORREF& color)
 {
-    if (g_colorReplies.empty()) {
-        g_unansweredDialogs.push_back("colour");
+    std::pair<bool, COLORREF> reply;
+    if (!TakeReply(g_colorReplies, "colour", reply))
         return false;
-    }
-    ok = g_colorReplies.front().first;
-    color = g_colorReplies.front().second;
-    g_colorReplies.pop_front();
+    ok = reply.first;
+    color = reply.second;
     return true;
 }
 
@@ -132,13 +138,7 @@ void QueuePrintDialogReply(bool accept) { g_printReplies.push_back(accept); }
 
 bool TakePrintDialogReply(bool& accept)
 {
-    if (g_printReplies.empty()) {
-        g_unansweredDialogs.push_back("print");
-        return false;
-    }
-    accept = g_printReplies.front();
-    g_printReplies.pop_front();
-    return true;
+    return TakeReply(g_printReplies, "print", accept);
 }
 
 const std::vector<CString>& UnansweredDialogs() { return g_unansweredDialogs; }

@@ -1,30 +1,18 @@
 // The footprint reader on arbitrary file contents.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "model/records.h"
+#include "tests/zkr/zkr_test_util.h"
 
 namespace {
 
 // A scratch folder for the run, removed at exit.
-struct Scratch {
-    std::string path;
-    Scratch()
-    {
-        char pattern[] = "/tmp/pv_fuzz_footprint_XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~Scratch() { std::filesystem::remove_all(path); }
-};
-
 const std::string& Folder()
 {
-    static const Scratch scratch;
-    return scratch.path;
+    static const TempDir scratch;
+    return scratch.Path();
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "model/l3ds.h"
 #include "tests/model/l3ds_test_file.h"
+#include "tests/zkr/zkr_test_util.h"
 
 namespace {
 
@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Files, L3dsCorrupt, ::testing::ValuesIn(CorruptFiles())
 // Paths that are not regular files are refused without opening them.
 TEST(L3dsLoader, RefusesMissingFilesFoldersAndPipes)
 {
-    char pattern[] = "/tmp/pv_l3ds_XXXXXX";
-    const std::string dir = mkdtemp(pattern);
+    const TempDir temp;
+    const std::string& dir = temp.Path();
     const std::string fifo = dir + "/pipe.3ds";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     L3DS loader;
@@ -135,7 +135,6 @@ TEST(L3dsLoader, RefusesMissingFilesFoldersAndPipes)
                                                                 std::streamsize(good.size()));
     EXPECT_TRUE(loader.LoadFile((dir + "/FIGURE.3DS").c_str()));
     EXPECT_EQ(loader.GetMeshCount(), 2);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

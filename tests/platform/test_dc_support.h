@@ -1,4 +1,4 @@
-// Shared pieces of the drawing tests: small image and file helpers (the application
+// Shared pieces of the drawing tests: colours, small image and file helpers (the application
 // object comes from the window tests' EnsureTestApp).
 #pragma once
 
@@ -9,6 +9,12 @@
 
 #include "platform/types.h"
 #include "tests/platform/wnd_test_app.h"
+
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+inline constexpr COLORREF kBlack = RGB(0, 0, 0);
+inline constexpr COLORREF kRed = RGB(255, 0, 0);
+inline constexpr COLORREF kGreen = RGB(0, 255, 0);
+inline constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 // Writes bytes to a file of dir and gives its path.
 inline std::string WriteTestFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)

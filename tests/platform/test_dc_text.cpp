@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-
 // An A4 page image at the given dots per inch.
 QImage A4Page(int dpi)
 {

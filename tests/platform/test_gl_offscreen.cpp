@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-
 class GlOffscreen : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(gl.Init()) << gl.Error().toStdString(); }

@@ -1,9 +1,9 @@
 // The DXF reader on arbitrary file contents, with block expansion.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "tests/zkr/zkr_test_util.h"
 #include "zkr/zkr.h"
 
 namespace {
@@ -23,21 +23,11 @@ const char kSeed[] =
     "0\nPOINT\n8\nWALLS\n10\n7\n20\n8\n30\n0\n"
     "0\nENDSEC\n0\nEOF\n";
 
-// A scratch folder for the run, removed at exit.
-struct Scratch {
-    std::string path;
-    Scratch()
-    {
-        char pattern[] = "/tmp/pv_fuzz_dxf_XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~Scratch() { std::filesystem::remove_all(path); }
-};
-
+// The input's file, in a folder of the run removed at exit.
 const std::string& File()
 {
-    static const Scratch scratch;
-    static const std::string file = scratch.path + "/drawing.dxf";
+    static const TempDir dir;
+    static const std::string file = dir.File("drawing.dxf");
     return file;
 }
 

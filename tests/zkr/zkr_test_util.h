@@ -16,6 +16,7 @@ public:
         m_path = mkdtemp(pattern);
     }
     ~TempDir() { std::filesystem::remove_all(m_path); }
+    const std::string& Path() const { return m_path; }
     std::string File(const std::string& name) const { return m_path + "/" + name; }
 
 private:
