@@ -84,7 +84,6 @@ public:
     BOOL IsModified() const { return m_modified; }
     void UpdateAllViews(CView* sender);
     void AddView(CView* view) { m_views.push_back(view); }
-    const std::vector<CView*>& Views() const { return m_views; }
 
 protected:
     CString m_strTitle;

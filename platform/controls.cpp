@@ -1074,11 +1074,6 @@ void CToolTipCtrl::Activate(BOOL activate)
     (void)activate;
 }
 
-CString CToolTipCtrl::TextOf(CWnd* wnd)
-{
-    return wnd && wnd->Widget() ? CString::FromUnicode(wnd->Widget()->toolTip()) : CString();
-}
-
 // ---- Template controls ----
 
 namespace pv {

@@ -129,8 +129,6 @@ public:
     // Qt follows the mouse over the tools itself: there is nothing to relay.
     void RelayEvent(MSG*) {}
     HWND m_hWnd = nullptr;
-    // The text shown over a window, for tests.
-    static CString TextOf(CWnd* wnd);
 };
 
 namespace pv {

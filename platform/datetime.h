@@ -33,7 +33,6 @@ public:
     // TRUE with the shown date and the kept time of day.
     BOOL GetTime(CTime& time) const;
     void PreSubclassWindow() override;
-    QDateEdit* Editor() const { return m_editor; }
 
 private:
     QDateEdit* m_editor = nullptr;

@@ -79,8 +79,6 @@ public:
     QWidget* GetWindowWidget() const { return m_window; }
     // The bitmap selected into a memory DC, or null.
     CBitmap* GetCurrentBitmap() const { return m_memory ? m_bitmap : nullptr; }
-    // The image drawn on, or null (a printer).
-    QImage* TargetImage() const { return m_image; }
     bool IsPrinting() const { return m_page && !m_image; }
 
     // --- State ---
@@ -170,9 +168,6 @@ public:
     // The whole image from (x, y) to (x + width, y + height), mirrored where those
     // corners run right to left or bottom to top on the device.
     BOOL DrawImage(int x, int y, int width, int height, const QImage& image);
-
-    // The painter on the target (for the window and print layers); null when detached.
-    QPainter* Painter() { return m_painter.isActive() ? &m_painter : nullptr; }
 
 private:
     friend class CBitmap;

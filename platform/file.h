@@ -41,7 +41,6 @@ public:
     virtual ~CFile();
 
     BOOL Open(const char* path, UINT flags);
-    bool IsOpen() const { return m_fd >= 0; }
     UINT Read(void* buffer, UINT count);
     // TRUE when every byte was written.
     BOOL Write(const void* buffer, UINT count);

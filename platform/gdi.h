@@ -188,7 +188,6 @@ public:
     // An empty device-independent section of the size, depth and colour table of
     // info (colours follow the header for depths of 8 bits or fewer).
     BOOL CreateDIBSection(const BITMAPINFO* info);
-    bool IsDIBSection() const { return m_dibDepth != 0; }
     // The section's colour table entries from start on; the number copied.
     UINT GetDIBColorTable(UINT start, UINT count, RGBQUAD* colours) const;
 

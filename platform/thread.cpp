@@ -7,7 +7,7 @@
 CWinThread::CWinThread(AFX_THREADPROC proc, void* param)
 {
     m_thread = std::thread([this, proc, param]() {
-        m_exitCode.store(proc(param));
+        proc(param);
         m_running.store(false);
     });
 }

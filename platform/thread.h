@@ -19,16 +19,12 @@ public:
     CWinThread(const CWinThread&) = delete;
     CWinThread& operator=(const CWinThread&) = delete;
 
-    bool IsRunning() const { return m_running.load(); }
-    // The procedure's result once it has returned.
-    UINT ExitCode() const { return m_exitCode.load(); }
     // Waits for the end while the user-interface thread goes on dispatching; FALSE on time-out.
     BOOL WaitPumping(int timeoutMs = -1);
 
 private:
     std::thread m_thread;
     std::atomic<bool> m_running{true};
-    std::atomic<UINT> m_exitCode{0};
 };
 
 // Starts proc(param) on a new thread. The caller owns the returned object; destroying it

@@ -197,7 +197,6 @@ public:
     // The system colour the window erases with, or -1 for none.
     int BackgroundSysColor() const { return m_bgSysColor; }
     void SetBackgroundSysColor(int index) { m_bgSysColor = index; }
-    bool IsSelfDrawn() const { return m_selfDrawn; }
 
 protected:
     // Creates the control's window state on a new widget placed in the parent's client area.

@@ -140,8 +140,7 @@ TEST_F(KpwPictures, MissingAndUndecodableFilesReportTheirFailure)
     EXPECT_FALSE(bad.Render(nullptr, CRect(0, 0, 5, 5)));
 
     // Nothing is drawn and the failure comes back to the caller.
-    QImage target(20, 20, QImage::Format_RGB32);
-    target.fill(Qt::white);
+    QImage target = WhiteImage(20, 20);
     CDC dc;
     dc.AttachImage(&target);
     EXPECT_EQ(KPWPrintImagen(&dc, junk.c_str(), CRect(0, 0, 19, 19), 1), KPW_PIC_NOT_PICTURE);
@@ -184,8 +183,7 @@ TEST_F(KpwPictures, FileFormDrawsEachFitModeWhereItBelongs)
         {3, QRect()},                // draws nothing, still succeeds
     };
     for (const Case& c : cases) {
-        QImage target(120, 120, QImage::Format_RGB32);
-        target.fill(Qt::white);
+        QImage target = WhiteImage(120, 120);
         CDC dc;
         dc.AttachImage(&target);
         EXPECT_EQ(KPWPrintImagen(&dc, path.c_str(), CRect(0, 0, 100, 100), c.mode), KPW_PIC_OK) << c.mode;
@@ -208,8 +206,7 @@ TEST_F(KpwPictures, PicturesStandUprightOnMetricPages)
         {MM_HIMETRIC, {1000, -1000, 3539, -3539}, 38, 38, 96},
     };
     for (const Case& c : cases) {
-        QImage page(400, 400, QImage::Format_RGB32);
-        page.fill(Qt::white);
+        QImage page = WhiteImage(400, 400);
         page.setDotsPerMeterX(3780);
         page.setDotsPerMeterY(3780);
         CDC dc;
@@ -234,8 +231,7 @@ TEST_F(KpwPictures, BitmapFormStretchesTheBitmapItself)
     CBitmap bitmap;
     bitmap.CreateCompatibleBitmap(&memory, 4, 2);
     bitmap.Image() = TwoBands(4, 2);
-    QImage target(20, 20, QImage::Format_RGB32);
-    target.fill(Qt::white);
+    QImage target = WhiteImage(20, 20);
     CDC dc;
     dc.AttachImage(&target);
     EXPECT_EQ(KPWPrintImagen(&dc, &bitmap, CRect(0, 0, 7, 7), 1), KPW_PIC_OK);
@@ -275,8 +271,7 @@ TEST_F(KpwPictures, BicubicFormResamplesToTheBoxInDevicePixels)
     QImage solid(10, 10, QImage::Format_RGB32);
     solid.fill(QColor(200, 100, 50));
     std::string path = Put("solid.png", Encode(solid, "PNG"));
-    QImage target(40, 40, QImage::Format_RGB32);
-    target.fill(Qt::white);
+    QImage target = WhiteImage(40, 40);
     CDC dc;
     dc.AttachImage(&target);
     EXPECT_EQ(KPWPrintImagenB(&dc, path.c_str(), CRect(5, 5, 24, 24)), KPW_PIC_OK);

@@ -7,23 +7,10 @@
 #include "model/project.h"
 #include "model/project_file.h"
 #include "model/room_record.h"
+#include "tests/model/record_bytes.h"
 #include "tests/zkr/zkr_test_util.h"
 
 namespace {
-
-int IntAt(const std::string& b, size_t at)
-{
-    int32_t v;
-    std::memcpy(&v, b.data() + at, 4);
-    return v;
-}
-
-std::string RecordOf(const CRoom& room)
-{
-    ByteWriter w;
-    RoomRecord::Write(room, w);
-    return w.Bytes();
-}
 
 // Two lines on layers "A" and "B", in drawing units.
 const char kDrawing[] =
@@ -136,11 +123,7 @@ TEST(ProjectFile, RefusedFiles)
     Fixture f;
     f.Fill();
     const std::string good = ReadAll(f.Save("good.pro"));
-    auto withInt = [&](size_t at, int v) {
-        std::string b = good;
-        std::memcpy(&b[at], &v, 4);
-        return b;
-    };
+    auto withInt = [&](size_t at, int v) { return WithIntAt(good, at, v); };
     const size_t roomCount = 7 + 9 * 4 + 9 * 10 + 4 + 4 + 4 + 4;
     ASSERT_EQ(IntAt(good, roomCount), 2);
     struct Case {

@@ -5,30 +5,10 @@
 
 #include "model/room.h"
 #include "model/room_record.h"
+#include "tests/model/record_bytes.h"
 #include "tests/zkr/zkr_test_util.h"
 
 namespace {
-
-std::string RecordOf(const CRoom& room)
-{
-    ByteWriter w;
-    RoomRecord::Write(room, w);
-    return w.Bytes();
-}
-
-int IntAt(const std::string& b, size_t at)
-{
-    int32_t v;
-    std::memcpy(&v, b.data() + at, 4);
-    return v;
-}
-
-double DoubleAt(const std::string& b, size_t at)
-{
-    double v;
-    std::memcpy(&v, b.data() + at, 8);
-    return v;
-}
 
 // Little-endian items laid out by hand, independently of the writer.
 struct Layout {
@@ -257,11 +237,7 @@ TEST(RoomRecord, CameraThatIsNotFiniteIsNeitherSavedNorRead)
 TEST(RoomRecord, DamagedRecordsAreRefusedAndLeaveTheRoomAsItWas)
 {
     const std::string good = RecordOf(EveryKind());
-    auto patchInt = [&](size_t at, int v) {
-        std::string b = good;
-        std::memcpy(&b[at], &v, 4);
-        return b;
-    };
+    auto patchInt = [&](size_t at, int v) { return WithIntAt(good, at, v); };
     // Offsets in the record of EveryKind(): the name's length, then the
     // description's, the outline count and the object count.
     const size_t nameLength = 0, descriptionLength = 8, outlineCount = 8 + 4 + 12 + 8 + 21 * 8;
