@@ -224,6 +224,8 @@ void CProjectPanel::HitRoomTab(int x, int y)
     if (changed) {
         currentRoom = i;
         glWindow.SetRoom(&rooms, i);
+        // The room may be shown in 3D next: its meshes and aiming points first.
+        PrepareRoomForDisplay();
     }
     firstVisibleRoomTab = FirstVisibleShowing(roomTabWidths, firstVisibleRoomTab, i, start, clientRect.right);
     UpdateLastVisibleRoomTab();

@@ -156,6 +156,7 @@ void CPalvendoVXView::TranslateMenus()
     int current = m_panel.currentRoom;
     RebuildRoomTabs();
     m_panel.currentRoom = current;
+    m_panel.RebuildPages();
     UpdateProjectText();
     CMenu* menu = MainMenu();
     if (!menu) return;
@@ -191,6 +192,7 @@ void CPalvendoVXView::RebuildRoomTabs()
 {
     m_panel.ResetTabs();
     for (const CRoom& room : m_panel.rooms) m_panel.AddRoomTab(room.m_name);
+    m_panel.RebuildPages();
     if (m_panel.IsWindow()) m_panel.Invalidate(TRUE);
 }
 

@@ -82,6 +82,11 @@ TEST_F(PanelTest, PagesAsDrawn)
     EXPECT_EQ(PixelOf(plan, planTab + 4, panel.pageTabFrameRect.top + 12), RGB(255, 255, 255));
     EXPECT_EQ(PixelOf(plan, panel.pageRightButtonRect.right + 5, panel.pageTabFrameRect.top + 12),
               GetSysColor(COLOR_BTNFACE));
+    // The current room's tab opens into the frame: no line under it, while the next has one.
+    int firstTab = panel.roomRightButtonRect.right + 1;
+    EXPECT_EQ(PixelOf(plan, firstTab + panel.roomTabWidths[0] / 2, panel.pageFrameRect.top), RGB(255, 255, 255));
+    EXPECT_EQ(PixelOf(plan, firstTab + panel.roomTabWidths[0] + panel.roomTabWidths[1] / 2, panel.pageFrameRect.top),
+              RGB(0, 0, 0));
 }
 
 TEST_F(PanelTest, NothingOfThePagesBeforeTheViewIsReady)
@@ -226,6 +231,61 @@ TEST_F(PanelTest, DegenerateRoomsDrawNothingWrong)
                 EXPECT_EQ(Count(image, panel.drawingBox, RGB(0, 0, 0)), 0) << r;
             }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelTest, DataPageListsFourteenModelsThenDots)
+{
+    for (int models : {14, 15, 16}) {
+        std::vector<CRoom> rooms(1);
+        rooms[0].m_models.resize(size_t(models));
+        for (int k = 0; k < models; ++k) rooms[0].m_models[size_t(k)].MODELO.Format("M%d", k + 1);
+        Show(rooms);
+        QImage image = Picture();
+        const RECT& v = panel.viewSquare;
+        const double s = v.right - v.left;
+        auto inkAt = [&](double a, double b) {
+            RECT cell{v.left + int(a * s), v.top + int(b * s), v.left + int(a * s) + 40, v.top + int(b * s) + 14};
+            int ink = 0;
+            for (int y = cell.top; y < cell.bottom; ++y)
+                for (int x = cell.left; x < cell.right; ++x) ink += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+            return ink;
+        };
+        EXPECT_GT(inkAt(0.7, 0.69), 0) << models << ": the fourteenth model";
+        EXPECT_EQ(inkAt(0.7, 0.73) > 0, models > 14) << models << ": the dots for the rest";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelTest, LinkedDrawingUnderThePlanOnlyWhenSwitchedOn)
+{
+    // A drawing line across the room, 2 m above its floor edge.
+    project.m_dxf.points = {{0, 2, 0}, {10, 2, 0}};
+    DxfSegment line;
+    line.start = 0;
+    line.end = 1;
+    project.m_dxf.segments = {line};
+    const COLORREF underlay = project.m_pens[10].colour;  // P11
+    ASSERT_EQ(underlay, RGB(243, 194, 82));
+    struct Case {
+        int show;
+        const char* path;
+        bool drawn;
+    } cases[] = {{1, "plano.dxf", true}, {0, "plano.dxf", false}, {1, "", false}};
+    for (const Case& c : cases) {
+        project.m_showDxf = c.show;
+        project.m_zkr.m_path = c.path;
+        Show(std::vector<CRoom>(1));
+        ClickPageTab(PagePlan);
+        QImage image = Picture();
+        EXPECT_EQ(Count(image, panel.drawingBox, underlay) > 100, c.drawn) << c.show << " '" << c.path << "'";
     }
 }
 

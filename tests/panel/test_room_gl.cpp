@@ -227,3 +227,106 @@ TEST_F(RoomWindow, FollowsTheRoomArrayWhenItMoves)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomWindow, DrawsTheListItIsHandedOrTheRoomsOwn)
+{
+    CRoom& room = rooms[0];
+    LuminaireModel big;
+    big.DIMX = 3000;  // a round body 3 m across, seen from the fitted camera
+    room.m_models = {big};
+    LuminairePlacement own;
+    own.position = Point3D(5, 5, 0.2);
+    own.modelNumber = 1;
+    own.selected = 1;
+    room.m_placements = {own};
+    room.m_display.selectedColour[0] = 250;
+    room.m_display.selectedColour[1] = room.m_display.selectedColour[2] = 0;
+    auto redPixels = [&] {
+        window.Invalidate(FALSE);
+        QImage image = pv::test::GrabWindow(&window);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == 0xFA0000;
+        return n;
+    };
+    EXPECT_GT(redPixels(), 50) << "the room's own placements";
+    std::vector<LuminairePlacement> list;
+    window.SetLuminaires(&list);
+    EXPECT_EQ(redPixels(), 0) << "an empty list draws none, not the room's";
+    LuminairePlacement elsewhere = own;
+    elsewhere.position = Point3D(2, 8, 0.2);
+    list.push_back(elsewhere);
+    list.reserve(100);  // the list may move: the window reads it at each paint
+    EXPECT_GT(redPixels(), 50) << "the handed list";
+    window.SetLuminaires(nullptr);
+    EXPECT_GT(redPixels(), 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoomScene, AimingLinesByModeAndMeshesInTheirOwnColours)
+{
+    struct Case {
+        const char* what;
+        int mode, selected, code;
+        bool line;
+    } cases[] = {
+        {"mode 0: none", 0, 1, 0, false},
+        {"mode 1: the selected one", 1, 1, 0, true},
+        {"mode 1: not an unselected one", 1, 0, 0, false},
+        {"mode 2: every one", 2, 0, 0, true},
+        {"nothing aimed at", 2, 1, -99, false},
+    };
+    for (const Case& c : cases) {
+        CRoom room = ColouredRoom();
+        LuminaireModel tiny;
+        tiny.DIMX = 10;
+        room.m_models = {tiny};
+        LuminairePlacement p;
+        p.position = Point3D(5, 5, 2.8);
+        p.aimingPoint = Point3D(5, 5, 0);
+        p.aimingCode = c.code;
+        p.modelNumber = 1;
+        p.selected = c.selected;
+        room.m_placements = {p};
+        room.m_display.aimingLines = c.mode;
+        room.m_display.selectedColour[0] = room.m_display.luminaireColour[0] = 250;
+        room.m_display.selectedColour[1] = room.m_display.luminaireColour[1] = 0;
+        room.m_display.selectedColour[2] = room.m_display.luminaireColour[2] = 0;
+        SceneRender render(room, {{"aiming line", {5, 5, 1.4}, RGB(250, 0, 0)}});
+        ASSERT_TRUE(render.Ok());
+        EXPECT_EQ(render.Shows(0), c.line) << c.what;
+    }
+
+    CRoom room = ColouredRoom();
+    auto mesh = [](double x, Point3D colour, int material) {
+        ObjectMesh m;
+        MeshTriangle t;
+        t.vertex[0] = Point3D(x, 3, 0.5);
+        t.vertex[1] = Point3D(x + 2, 3, 0.5);
+        t.vertex[2] = Point3D(x + 1, 6, 0.5);
+        t.material = material;
+        m.triangles = {t};
+        // Both windings, so that the triangle faces the camera.
+        std::swap(t.vertex[1], t.vertex[2]);
+        m.triangles.push_back(t);
+        m.materialColours = {colour};
+        return m;
+    };
+    room.m_objectMeshes = {mesh(1, {1, 0, 0}, 0), mesh(5, {0, 1, 0}, 0), mesh(7.5, {0, 0, 1}, 3)};
+    SceneRender render(room, {{"first mesh, material 0 of its list", {2, 4, 0.5}, RGB(255, 0, 0)},
+                              {"second mesh, material 0 of its own list", {6, 4, 0.5}, RGB(0, 255, 0)},
+                              {"a material its list lacks is skipped", {8.5, 4, 0.5}, Rgb(kFloor)}});
+    ASSERT_TRUE(render.Ok());
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(render.Shows(i)) << i;
+    room.m_display.showObjects = 0;
+    SceneRender hidden(room, {{"objects hidden", {2, 4, 0.5}, Rgb(kFloor)}});
+    ASSERT_TRUE(hidden.Ok());
+    EXPECT_TRUE(hidden.Shows(0));
+}
+
+}  // namespace

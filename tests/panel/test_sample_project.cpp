@@ -31,11 +31,16 @@ TEST_F(ProgramTest, ExampleProjectOpensWithItsRoomsPlansAndViews)
     ASSERT_EQ(panel.rooms.size(), 3u);
     EXPECT_EQ(panel.RoomTabs(), (std::vector<CString>{"Planta baja", "Oficina", "Almac\xe9n"}));
     EXPECT_STREQ(panel.projectName, "EJEMPLO.PRO");
+    int tab = panel.roomRightButtonRect.right + 1;
     for (size_t r = 0; r < panel.rooms.size(); ++r) {
-        panel.currentRoom = int(r);
-        panel.Refresh(1);
+        // The room's tab, as the user clicks it.
+        pv::test::Click(&panel, CPoint(tab + 3, 5));
+        tab += panel.roomTabWidths[r];
+        ASSERT_EQ(panel.currentRoom, int(r));
         const CRoom& room = panel.rooms[r];
         EXPECT_GT(room.m_floorArea, 20) << r;
+        // One colour per wall, then the floor's, the ceiling's and a third.
+        EXPECT_EQ(room.m_wallColours.size(), size_t(3 * room.m_wallCount + 9)) << r;
         EXPECT_FALSE(room.m_objects.empty() || room.m_objects[0].footprint.empty()) << r;
         EXPECT_EQ(room.m_objectMeshes.size(), room.m_objects.size()) << r;
         for (int page = 0; page < 3; ++page) {

@@ -328,6 +328,41 @@ TEST_F(Program, LanguageSwitchKeepsTheCurrentRoom)
     EXPECT_EQ(view->m_panel.RoomTabs().size(), 2u);
 }
 
+TEST_F(Program, PageTabsStandFromTheStartAndFollowTheLanguage)
+{
+    // Before the panel is ready its strips are drawn: the page tabs exist already.
+    std::vector<CString> whileStarting;
+    StartAnswers a;
+    a.properties = [&](CDialog& d) {
+        whileStarting = view->m_panel.pageTabNames;
+        pv::test::PressButton(&d, IDOK);
+    };
+    Start(a);
+    EXPECT_EQ(whileStarting, (std::vector<CString>{"T3", "T25", "T24"}));
+
+    view->m_panel.rooms.resize(2);
+    view->m_panel.rooms[1].m_name = "B";
+    view->RebuildRoomTabs();
+    view->m_panel.currentRoom = 1;
+    view->m_panel.RebuildPages();
+    view->m_panel.currentPage = 1;
+    struct Case {
+        UINT command;
+        std::vector<CString> pages;
+    } cases[] = {
+        {32772, {"E3", "E25", "E24"}},
+        {32771, {"T3", "T25", "T24"}},
+    };
+    for (const Case& c : cases) {
+        Command(c.command);
+        EXPECT_EQ(view->m_panel.pagesBuilt, 1) << c.command;
+        EXPECT_EQ(view->m_panel.pageTabNames, c.pages) << c.command;
+        EXPECT_EQ(view->m_panel.currentPage, 0) << c.command;
+        EXPECT_EQ(view->m_panel.firstVisiblePageTab, 0) << c.command;
+        EXPECT_EQ(view->m_panel.currentRoom, 1) << c.command;
+    }
+}
+
 TEST_F(Program, RecentEntriesThatOpenNothing)
 {
     Start();

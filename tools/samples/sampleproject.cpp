@@ -81,6 +81,8 @@ private:
         return rooms.back();
     }
     void RoomLine(const std::string& key, const std::string& value);
+    // The outline stored closed, and the colours of its walls, floor and ceiling.
+    void Close(CRoom& r);
     void ModelLine(const std::string& key, const std::string& value);
 
     std::string m_section;
@@ -90,7 +92,7 @@ private:
 void Reader::Section(const std::string& name)
 {
     if (name == "room") {
-        if (!rooms.empty()) SetColours(rooms.back(), m_walls, m_floor, m_ceiling);
+        if (!rooms.empty()) Close(rooms.back());
         rooms.emplace_back();
         rooms.back().m_outline.clear();
         rooms.back().m_models.clear();
@@ -230,14 +232,18 @@ void Reader::ModelLine(const std::string& key, const std::string& value)
     else Fail("unknown model key " + key);
 }
 
+void Reader::Close(CRoom& r)
+{
+    if (r.m_outline.size() < 12) Fail("a room needs at least three vertices");
+    r.m_outline.insert(r.m_outline.end(), {r.m_outline[0], r.m_outline[1], r.m_outline[2], r.m_outline[3]});
+    SetColours(r, m_walls, m_floor, m_ceiling);
+}
+
 void Reader::Finish()
 {
     if (rooms.empty()) Fail("no [room]");
-    SetColours(rooms.back(), m_walls, m_floor, m_ceiling);
+    Close(rooms.back());
     for (CRoom& r : rooms) {
-        if (r.m_outline.size() < 12) Fail("a room needs at least three vertices");
-        // The outline is stored closed.
-        r.m_outline.insert(r.m_outline.end(), {r.m_outline[0], r.m_outline[1], r.m_outline[2], r.m_outline[3]});
         for (const LuminairePlacement& p : r.m_placements)
             if (p.modelNumber < 1 || p.modelNumber > int(r.m_models.size())) Fail("luminaire of an unknown model");
         r.CountLuminairesPerModel();
