@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QListWidget>
 #include <QWidget>
 
 #include <memory>
@@ -243,6 +244,28 @@ TEST_F(ControlsTest, ImageListCutsTheStripAndListViewSelects)
     EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
     EXPECT_EQ(clicks, 1);
     EXPECT_STREQ(list.GetItemText(1, 0), "Open");
+}
+
+TEST_F(ControlsTest, IconViewKeepsTwoLongLabelsSideBySide)
+{
+    QImage strip(64, 32, QImage::Format_RGB32);
+    strip.fill(qRgb(192, 192, 192));
+    pv::RegisterBitmapResource(9165, strip);
+    CImageList images;
+    ASSERT_TRUE(images.Create(9165, 32, 2, RGB(192, 192, 192)));
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_ICON | LVS_SINGLESEL, CRect(0, 0, 170, 80), &host, 1000));
+    list.SetImageList(&images, LVSIL_NORMAL);
+    list.InsertItem(0, "Nuevo proyecto", 0);
+    list.InsertItem(1, "Abrir proyecto", 1);
+    auto* view = qobject_cast<QListWidget*>(list.Widget());
+    ASSERT_NE(view, nullptr);
+    view->doItemsLayout();
+    QRect first = view->visualItemRect(view->item(0));
+    QRect second = view->visualItemRect(view->item(1));
+    EXPECT_EQ(first.top(), second.top()) << "both in the first row";
+    EXPECT_LT(first.right(), second.left());
+    EXPECT_LE(second.right(), view->viewport()->width());
 }
 
 const DlgTemplate kDate{
