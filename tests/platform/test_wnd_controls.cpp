@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QWidget>
 
@@ -176,6 +177,28 @@ TEST_F(ControlsTest, FontsSetOnAWindowAreTheOnesItGives)
     EXPECT_EQ(label.GetFont(), &font);
     EXPECT_EQ(label.Widget()->font().pixelSize(), 20);
     EXPECT_TRUE(label.Widget()->font().bold());
+}
+
+TEST_F(ControlsTest, IconControlShowsTheIconAtTheDesktopIconSize)
+{
+    struct Case {
+        UINT id;
+        int side;
+        int shown;
+    } cases[] = {{9170, 64, 32}, {9171, 32, 32}, {9172, 16, 16}};
+    for (const Case& c : cases) {
+        QImage picture(c.side, c.side, QImage::Format_ARGB32);
+        picture.fill(qRgb(0, 128, 0));
+        pv::RegisterIconResource(c.id, picture);
+        CStatic icon;
+        ASSERT_TRUE(icon.Create("", WS_CHILD | WS_VISIBLE | SS_ICON, CRect(10, 10, 80, 80), &host, 1002));
+        icon.SetIcon(LoadIconResource(c.id));
+        auto* label = qobject_cast<QLabel*>(icon.Widget());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->size(), QSize(c.shown, c.shown)) << c.side;
+        EXPECT_EQ(label->pixmap().size(), QSize(c.shown, c.shown)) << c.side;
+        EXPECT_EQ(icon.GetIcon(), LoadIconResource(c.id));
+    }
 }
 
 TEST_F(ControlsTest, FileDialogFiltersExtensionsAndScriptedReplies)
