@@ -25,6 +25,7 @@ namespace {
 
 const char* const kRawText = "pvRawText";
 const char* const kIcon = "pvIcon";
+const int kIconSide = 32;
 const char* const kItemHeight = "pvItemHeight";
 constexpr int kComboFrame = 6;
 constexpr int kDefaultItemHeight = 15;
@@ -383,7 +384,10 @@ HICON CStatic::SetIcon(HICON icon)
     HICON old = GetIcon();
     if (auto* l = qobject_cast<QLabel*>(Widget())) {
         l->setProperty(kIcon, QVariant::fromValue<void*>(icon));
+        // An icon control shows the icon at the desktop's icon size, whatever sizes it holds.
         QImage img = pv::IconImageOf(icon);
+        if (img.width() > kIconSide || img.height() > kIconSide)
+            img = img.scaled(kIconSide, kIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         l->setPixmap(QPixmap::fromImage(img));
         if (!img.isNull() && !(GetStyle() & SS_CENTERIMAGE))
             l->resize(img.size());

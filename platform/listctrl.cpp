@@ -4,8 +4,11 @@
 #include "platform/gdi.h"
 #include "platform/resource.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 BOOL CImageList::Create(UINT bitmapId, int cx, int grow, COLORREF mask)
 {
@@ -45,6 +48,17 @@ static QListWidget* ViewOf(const CWnd* w)
     return qobject_cast<QListWidget*>(w->Widget());
 }
 
+// Icon view: every item gets a cell of the desktop's icon spacing (75 pixels at 96 dpi),
+// its label wrapped onto two lines below the icon, as long labels are in a list view.
+static void SetIconCells(QListWidget* l, QSize icon)
+{
+    l->setIconSize(icon);
+    l->setWordWrap(true);
+    int spacing = 75 * l->logicalDpiX() / 96;
+    QFontMetrics fm(l->font());
+    l->setGridSize(QSize(std::max(spacing, icon.width() + 8), icon.height() + 2 * fm.height() + 8));
+}
+
 BOOL CListCtrl::Create(DWORD style, const RECT& r, CWnd* parent, UINT id)
 {
     auto* l = new QListWidget(parent->Widget());
@@ -65,7 +79,7 @@ CImageList* CListCtrl::SetImageList(CImageList* list, int which)
     CImageList* old = m_images;
     m_images = list;
     if (QListWidget* l = ViewOf(this); l && list && list->GetImageCount() > 0)
-        l->setIconSize(list->Image(0).size());
+        SetIconCells(l, list->Image(0).size());
     return old;
 }
 

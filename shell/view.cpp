@@ -124,6 +124,8 @@ void CPalvendoVXView::RunStartup()
     if (choice.DoModal() == IDCANCEL) OnProjectProperties();
     else OnOpenProject();
     m_panel.ready = 1;
+    // The panel was last drawn without its page; closed dialogs uncover nothing here.
+    m_panel.Invalidate(FALSE);
 }
 
 void CPalvendoVXView::SetLanguage(int language)

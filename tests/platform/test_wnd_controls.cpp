@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
 #include <QWidget>
 
 #include <memory>
@@ -177,6 +179,28 @@ TEST_F(ControlsTest, FontsSetOnAWindowAreTheOnesItGives)
     EXPECT_TRUE(label.Widget()->font().bold());
 }
 
+TEST_F(ControlsTest, IconControlShowsTheIconAtTheDesktopIconSize)
+{
+    struct Case {
+        UINT id;
+        int side;
+        int shown;
+    } cases[] = {{9170, 64, 32}, {9171, 32, 32}, {9172, 16, 16}};
+    for (const Case& c : cases) {
+        QImage picture(c.side, c.side, QImage::Format_ARGB32);
+        picture.fill(qRgb(0, 128, 0));
+        pv::RegisterIconResource(c.id, picture);
+        CStatic icon;
+        ASSERT_TRUE(icon.Create("", WS_CHILD | WS_VISIBLE | SS_ICON, CRect(10, 10, 80, 80), &host, 1002));
+        icon.SetIcon(LoadIconResource(c.id));
+        auto* label = qobject_cast<QLabel*>(icon.Widget());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->size(), QSize(c.shown, c.shown)) << c.side;
+        EXPECT_EQ(label->pixmap().size(), QSize(c.shown, c.shown)) << c.side;
+        EXPECT_EQ(icon.GetIcon(), LoadIconResource(c.id));
+    }
+}
+
 TEST_F(ControlsTest, FileDialogFiltersExtensionsAndScriptedReplies)
 {
     EXPECT_EQ(pv::QtFileFilter("Proyectos (*.pro)|*.pro|Todos|*.*||"), "Proyectos (*.pro);;Todos (*.*)");
@@ -243,6 +267,28 @@ TEST_F(ControlsTest, ImageListCutsTheStripAndListViewSelects)
     EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
     EXPECT_EQ(clicks, 1);
     EXPECT_STREQ(list.GetItemText(1, 0), "Open");
+}
+
+TEST_F(ControlsTest, IconViewKeepsTwoLongLabelsSideBySide)
+{
+    QImage strip(64, 32, QImage::Format_RGB32);
+    strip.fill(qRgb(192, 192, 192));
+    pv::RegisterBitmapResource(9165, strip);
+    CImageList images;
+    ASSERT_TRUE(images.Create(9165, 32, 2, RGB(192, 192, 192)));
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_ICON | LVS_SINGLESEL, CRect(0, 0, 170, 80), &host, 1000));
+    list.SetImageList(&images, LVSIL_NORMAL);
+    list.InsertItem(0, "Nuevo proyecto", 0);
+    list.InsertItem(1, "Abrir proyecto", 1);
+    auto* view = qobject_cast<QListWidget*>(list.Widget());
+    ASSERT_NE(view, nullptr);
+    view->doItemsLayout();
+    QRect first = view->visualItemRect(view->item(0));
+    QRect second = view->visualItemRect(view->item(1));
+    EXPECT_EQ(first.top(), second.top()) << "both in the first row";
+    EXPECT_LT(first.right(), second.left());
+    EXPECT_LE(second.right(), view->viewport()->width());
 }
 
 const DlgTemplate kDate{

@@ -363,6 +363,25 @@ TEST_F(Program, PageTabsStandFromTheStartAndFollowTheLanguage)
     }
 }
 
+TEST_F(Program, FirstPageIsDrawnOnceTheStartIsOverWhateverTheStartChoice)
+{
+    StartAnswers opened;
+    opened.openProject = true;  // and the file dialog cancelled
+    for (const StartAnswers& a : {StartAnswers{}, opened}) {
+        Start(a);
+        CProjectPanel& panel = view->m_panel;
+        QImage picture = pv::test::BackingImage(&panel);
+        CRect inside(panel.viewSquare);
+        inside.DeflateRect(2, 2);
+        int dark = 0;
+        for (int y = inside.top; y < inside.bottom; ++y)
+            for (int x = inside.left; x < inside.right; ++x)
+                if (qGray(picture.pixel(x, y)) < 100) ++dark;
+        EXPECT_GT(dark, 50) << "the room's data page, open project " << a.openProject;
+        app.reset();
+    }
+}
+
 TEST_F(Program, RecentEntriesThatOpenNothing)
 {
     Start();
