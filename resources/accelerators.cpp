@@ -1,18 +1,20 @@
-// Accelerators 128 of the main window. Only the keys whose commands the program handles
+// Accelerators of the main window. Only the keys whose commands the program handles
 // are bound: the standard edit keys (Ctrl+C, Ctrl+V, ...) stay with the edit controls.
 #include "resources/resource_tables.h"
 
 #include "platform/app.h"
+#include "resources/command_ids.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
-const AccelTable kMainKeys128{
-    128,
+const AccelTable kMainKeys{
+    IDR_MAINFRAME,
     {
-        {FVIRTKEY | FCONTROL, 'N', 57600},
-        {FVIRTKEY | FCONTROL, 'O', 57601},
-        {FVIRTKEY | FCONTROL, 'S', 57603},
-        {FVIRTKEY | FCONTROL, 'P', 57607},
+        {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
+        {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},
+        {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE},
+        {FVIRTKEY | FCONTROL, 'P', ID_FILE_PRINT},
     }};
 
 }  // namespace
@@ -21,7 +23,7 @@ namespace pv {
 
 void RegisterShellAccelerators()
 {
-    RegisterAcceleratorTable(&kMainKeys128);
+    RegisterAcceleratorTable(&kMainKeys);
 }
 
 }  // namespace pv

@@ -1,5 +1,8 @@
-// Menus of the main program: the main menu 128 and the editors' pop-up menus 133.
+// Menus of the main program: the main menu and the editors' pop-up menus.
 #include "resources/resource_tables.h"
+
+#include "resources/command_ids.h"
+#include "resources/resource_ids.h"
 
 #include "platform/menu.h"
 
@@ -17,43 +20,56 @@ MenuItemDef Popup(const char* text, std::vector<MenuItemDef> items)
 
 const MenuItemDef kSeparator{};
 
-const MenuTemplate kMainMenu128{
-    128,
+const MenuTemplate kMainMenu{
+    IDR_MAINFRAME,
     {
         Popup("&Proyecto",
-              {Item(57600, "&Nuevo"), Item(57601, "&Abrir..."), Item(57603, "&Guardar"), Item(57604, "Guardar &como..."),
-               kSeparator, Item(32806, "&Propiedades..."), kSeparator, Item(32830, "Vincular archivo &DXF..."),
-               Item(32845, "Seleccionar capas"), Item(99, "Exportar luminarias a DX&F"), kSeparator,
-               Item(32842, "Datos a imp&rimir"), Item(57607, "&Imprimir..."), Item(57609, "&Presentaci\xf3n preliminar"),
-               Item(32805, "&Exportar a PDF"), Item(57606, "Configurar i&mpresora..."), kSeparator, Item(32812, ""),
-               Item(32815, ""), Item(32814, ""), Item(32813, ""), kSeparator, Item(57665, "&Salir")}),
+              {Item(ID_FILE_NEW, "&Nuevo"), Item(ID_FILE_OPEN, "&Abrir..."), Item(ID_FILE_SAVE, "&Guardar"),
+               Item(ID_FILE_SAVE_AS, "Guardar &como..."), kSeparator,
+               Item(ID_PROJECT_PROPERTIES, "&Propiedades..."), kSeparator,
+               Item(ID_DXF_LINK, "Vincular archivo &DXF..."), Item(ID_DXF_LAYERS, "Seleccionar capas"),
+               Item(ID_DXF_EXPORT, "Exportar luminarias a DX&F"), kSeparator,
+               Item(ID_REPORT_CONTENTS, "Datos a imp&rimir"), Item(ID_FILE_PRINT, "&Imprimir..."),
+               Item(ID_FILE_PRINT_PREVIEW, "&Presentaci\xf3n preliminar"), Item(ID_PDF_EXPORT, "&Exportar a PDF"),
+               Item(ID_FILE_PRINT_SETUP, "Configurar i&mpresora..."), kSeparator,
+               Item(ID_RECENT_FILE_1, ""), Item(ID_RECENT_FILE_2, ""), Item(ID_RECENT_FILE_3, ""),
+               Item(ID_RECENT_FILE_4, ""), kSeparator,
+               Item(ID_APP_EXIT, "&Salir")}),
         Popup("&Recinto",
-              {Item(32773, "&Nuevo"), Item(32776, "&Editar "), Item(32796, "&Borrar"), kSeparator,
-               Item(32775, "&Propiedades"), Item(32817, "Colores"), Item(32824, "altura del plano de trabajo y techo"),
-               kSeparator, Item(32801, "A\xf1" "adir modelos de &luminarias"), Item(32816, "Lista de lu&minarias"),
-               Item(32777, "&Distribuir luminarias"), kSeparator, Item(32783, "&Objetos"), kSeparator,
-               Item(32804, "&Recorridos de evacuaci\xf3n y puntos de control"), kSeparator,
-               Item(32811, "Recuperar del \xfaltimo &c\xe1lculo")}),
-        Popup("&C\xe1lculos", {Item(32781, "Calcular &recintos"), Item(32782, "C\xe1lculo &inverso")}),
+              {Item(ID_ROOM_NEW, "&Nuevo"), Item(ID_ROOM_EDIT, "&Editar "), Item(ID_ROOM_DELETE, "&Borrar"), kSeparator,
+               Item(ID_ROOM_PROPERTIES, "&Propiedades"), Item(ID_ROOM_COLOURS, "Colores"),
+               Item(ID_ROOM_WORK_PLANE, "altura del plano de trabajo y techo"), kSeparator,
+               Item(ID_LUMINAIRE_MODELS_ADD, "A\xf1" "adir modelos de &luminarias"),
+               Item(ID_LUMINAIRE_LIST, "Lista de lu&minarias"),
+               Item(ID_LUMINAIRES_DISTRIBUTE, "&Distribuir luminarias"), kSeparator,
+               Item(ID_ROOM_OBJECTS, "&Objetos"), kSeparator,
+               Item(ID_ROUTES_AND_CONTROL_POINTS, "&Recorridos de evacuaci\xf3n y puntos de control"), kSeparator,
+               Item(ID_ROOM_RECOVER, "Recuperar del \xfaltimo &c\xe1lculo")}),
+        Popup("&C\xe1lculos",
+              {Item(ID_CALCULATE_ROOMS, "Calcular &recintos"), Item(ID_INVERSE_CALCULATION, "C\xe1lculo &inverso")}),
         Popup("Va&rios",
-              {Popup("&Idioma", {Item(32771, "&Espa\xf1ol"), Item(32772, "En&glish")}),
+              {Popup("&Idioma", {Item(ID_LANGUAGE_SPANISH, "&Espa\xf1ol"), Item(ID_LANGUAGE_ENGLISH, "En&glish")}),
                Popup("Opciones",
-                     {Item(32839, "Enumerar las paredes del recinto"),
-                      Item(32840, "Mostrar n\xfameros en las curvas Isolux"), Item(32841, "Mostrar DXF asociado")}),
-               Item(32844, "&Borrar c\xe1lculos y archivos temporales")}),
-        Popup("Ay&uda", {Item(57664, "&Acerca de PalvendoVX..."), Item(32843, "Manual de referencia")}),
+                     {Item(ID_SHOW_WALL_NUMBERS, "Enumerar las paredes del recinto"),
+                      Item(ID_SHOW_ISOLUX_NUMBERS, "Mostrar n\xfameros en las curvas Isolux"),
+                      Item(ID_SHOW_DXF_UNDERLAY, "Mostrar DXF asociado")}),
+               Item(ID_DELETE_CALCULATIONS, "&Borrar c\xe1lculos y archivos temporales")}),
+        Popup("Ay&uda",
+              {Item(ID_APP_ABOUT, "&Acerca de PalvendoVX..."), Item(ID_REFERENCE_MANUAL, "Manual de referencia")}),
     }};
 
-const MenuTemplate kEditorMenus133{
-    133,
+const MenuTemplate kEditorPopups{
+    IDR_EDITOR_POPUPS,
     {
-        Popup("menuzoom",
-              {Item(32837, "Aumentar", MF_CHECKED), Item(32838, "Disminuir"), kSeparator, Item(32777, "Cambiar")}),
-        Popup("Menu1", {Item(32814, "V\xe9rtice"), Item(32809, "Libre"), Item(32818, "Atr\xe1s"),
-                        Item(32816, "Cancelar"), Item(32817, "Cerrar")}),
-        Popup("Menu2", {Item(32832, "V\xe9rtice"), Item(32833, "Libre"), kSeparator, Item(32834, "Atr\xe1s"),
-                        Item(32835, "Cancelar"), kSeparator, Item(32836, "Terminar")}),
-        Popup("minizoom", {Item(32846, "100%")}),
+        Popup("menuzoom", {Item(ID_ZOOM_IN, "Aumentar", MF_CHECKED), Item(ID_ZOOM_OUT, "Disminuir"), kSeparator,
+                           Item(ID_ZOOM_VALUE, "Cambiar")}),
+        Popup("Menu1", {Item(ID_OUTLINE_VERTEX, "V\xe9rtice"), Item(ID_OUTLINE_FREE, "Libre"),
+                        Item(ID_OUTLINE_BACK, "Atr\xe1s"), Item(ID_OUTLINE_CANCEL, "Cancelar"),
+                        Item(ID_OUTLINE_CLOSE, "Cerrar")}),
+        Popup("Menu2", {Item(ID_ROUTE_VERTEX, "V\xe9rtice"), Item(ID_ROUTE_FREE, "Libre"), kSeparator,
+                        Item(ID_ROUTE_BACK, "Atr\xe1s"), Item(ID_ROUTE_CANCEL, "Cancelar"), kSeparator,
+                        Item(ID_ROUTE_FINISH, "Terminar")}),
+        Popup("minizoom", {Item(ID_ZOOM_100, "100%")}),
     }};
 
 }  // namespace
@@ -62,8 +78,8 @@ namespace pv {
 
 void RegisterShellMenus()
 {
-    RegisterMenuTemplate(&kMainMenu128);
-    RegisterMenuTemplate(&kEditorMenus133);
+    RegisterMenuTemplate(&kMainMenu);
+    RegisterMenuTemplate(&kEditorPopups);
 }
 
 }  // namespace pv

@@ -3,6 +3,7 @@
 
 #include "platform/gdi.h"
 #include "platform/resource.h"
+#include "resources/resource_ids.h"
 
 #include <QImage>
 
@@ -11,13 +12,13 @@ namespace pv {
 void RegisterShellPictures()
 {
     auto load = [](const char* name) { return QImage(QString(":/pictures/") + name); };
-    RegisterIconResource(128, load("icon128.png"));
-    RegisterIconResource(176, load("icon176.png"));
-    RegisterIconResource(179, load("icon179.png"));
-    RegisterBitmapResource(130, load("bitmap130.png"));
-    RegisterBitmapResource(162, load("bitmap162.png"));
-    RegisterBitmapResource(164, load("bitmap164.png"));
-    RegisterBitmapResource(128, load("toolbar128.png"));
+    RegisterIconResource(IDI_PROGRAM, load("icon128.png"));
+    RegisterIconResource(IDI_CANCEL, load("icon176.png"));
+    RegisterIconResource(IDI_OK, load("icon179.png"));
+    RegisterBitmapResource(IDB_FORM_HEADER, load("bitmap130.png"));
+    RegisterBitmapResource(IDB_SPLASH, load("bitmap162.png"));
+    RegisterBitmapResource(IDB_START_CHOICES, load("bitmap164.png"));
+    RegisterBitmapResource(IDR_MAINFRAME, load("toolbar128.png"));
 }
 
 }  // namespace pv

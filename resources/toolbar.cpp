@@ -1,14 +1,25 @@
-// Toolbar 128 of the main window: 23 buttons of 16 x 15 from the strip bitmap 128.
+// The main window's toolbar: 23 buttons of 16 x 15 from its strip bitmap.
 #include "resources/resource_tables.h"
 
 #include "platform/toolbar.h"
+#include "resources/command_ids.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
-const ToolbarTemplate kMainToolbar128{
-    128, 128, 16, 15,
-    {57600, 57601, 57603, 32819, 57607, 0, 32820, 0, 32831, 0, 32784, 32787, 32799, 0, 32786, 32785, 32825, 0,
-     32802, 32821, 32788, 0, 32789, 0, 32822, 0, 32823, 0, 32793, 32794, 0, 57664, 32803}};
+const ToolbarTemplate kMainToolbar{
+    IDR_MAINFRAME, IDR_MAINFRAME, 16, 15,
+    {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_REPORT_CONTENTS_BUTTON, ID_FILE_PRINT, 0,
+     ID_PROJECT_PROPERTIES_BUTTON, 0,
+     ID_DXF_LINK_BUTTON, 0,
+     ID_ROOM_NEW_BUTTON, ID_ROOM_EDIT_BUTTON, ID_ROOM_DELETE_BUTTON, 0,
+     ID_ROOM_PROPERTIES_BUTTON, ID_ROOM_COLOURS_BUTTON, ID_ROOM_WORK_PLANE_BUTTON, 0,
+     ID_LUMINAIRE_MODELS_ADD_BUTTON, ID_LUMINAIRE_LIST_BUTTON, ID_LUMINAIRES_DISTRIBUTE_BUTTON, 0,
+     ID_ROOM_OBJECTS_BUTTON, 0,
+     ID_ROUTES_AND_CONTROL_POINTS_BUTTON, 0,
+     ID_ROOM_RECOVER_BUTTON, 0,
+     ID_CALCULATE_ROOMS_BUTTON, ID_INVERSE_CALCULATION_BUTTON, 0,
+     ID_APP_ABOUT, ID_REFERENCE_MANUAL_BUTTON}};
 
 }  // namespace
 
@@ -16,7 +27,7 @@ namespace pv {
 
 void RegisterShellToolbar()
 {
-    RegisterToolbarTemplate(&kMainToolbar128);
+    RegisterToolbarTemplate(&kMainToolbar);
 }
 
 }  // namespace pv

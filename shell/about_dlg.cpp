@@ -1,6 +1,7 @@
 #include "shell/about_dlg.h"
 
 #include "platform/ddx.h"
+#include "resources/control_ids.h"
 #include "shell/program_folder.h"
 #include "shell/version_file.h"
 
@@ -17,6 +18,6 @@ BOOL CAboutDlg::OnInitDialog()
 void CAboutDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, 1002, m_engineText);
-    DDX_Text(dx, 1001, m_releaseText);
+    DDX_Text(dx, IDC_ABOUT_ENGINE, m_engineText);
+    DDX_Text(dx, IDC_ABOUT_RELEASE, m_releaseText);
 }

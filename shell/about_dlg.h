@@ -1,14 +1,15 @@
-// The About box (dialog 100): version and revision from "ver.dat", and the DXF engine's version.
+// The About box: version and revision from "ver.dat", and the DXF engine's version.
 #pragma once
 
 #include "platform/dialog.h"
+#include "resources/resource_ids.h"
 
 class CAboutDlg : public CDialog {
 public:
-    CAboutDlg() : CDialog(100) {}
+    CAboutDlg() : CDialog(IDD_ABOUT) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
 
-    CString m_engineText;    // field 1002
-    CString m_releaseText;   // field 1001
+    CString m_engineText;    // IDC_ABOUT_ENGINE
+    CString m_releaseText;   // IDC_ABOUT_RELEASE
 };

@@ -1,5 +1,7 @@
 #include "shell/app.h"
 
+#include "resources/command_ids.h"
+#include "resources/resource_ids.h"
 #include "shell/about_dlg.h"
 #include "shell/doc.h"
 #include "shell/main_frame.h"
@@ -7,7 +9,7 @@
 
 CPalvendoVXApp::CPalvendoVXApp()
 {
-    OnCommandId(57664, [this] { OnAppAbout(); });
+    OnCommandId(ID_APP_ABOUT, [this] { OnAppAbout(); });
 }
 
 BOOL CPalvendoVXApp::InitInstance()
@@ -15,8 +17,8 @@ BOOL CPalvendoVXApp::InitInstance()
     AfxEnableControlContainer();
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(4);
-    AddDocTemplate(new CSingleDocTemplate(
-        128, [] { return new CPalvendoVXDoc; }, [] { return new CMainFrame; }, [] { return new CPalvendoVXView; }));
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, [] { return new CPalvendoVXDoc; }, [] { return new CMainFrame; },
+                                          [] { return new CPalvendoVXView; }));
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo)) return FALSE;

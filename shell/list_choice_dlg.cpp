@@ -3,6 +3,7 @@
 #include "lib/KPWDLL.h"
 #include "platform/ddx.h"
 #include "platform/wnddc.h"
+#include "resources/control_ids.h"
 
 BOOL CListChoiceDlg::OnInitDialog()
 {
@@ -31,5 +32,5 @@ void CListChoiceDlg::OnOK()
 void CListChoiceDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1000, m_list);
+    DDX_Control(dx, IDC_CHOICE_LIST, m_list);
 }

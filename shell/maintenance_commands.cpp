@@ -10,6 +10,7 @@
 #include "platform/cursor.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
+#include "resources/command_ids.h"
 #include "shell/view.h"
 
 namespace {
@@ -51,16 +52,18 @@ uint64_t DeleteBelow(const std::string& folder, int isSubfolder)
 
 }  // namespace
 
-void CPalvendoVXView::RegisterMaintenanceCommands()
+ViewCommandTable CPalvendoVXView::MaintenanceCommands()
 {
-    OnCommandId(32842, [this] { OnReportContents(); });
-    OnCommandId(32819, [this] { OnReportContents(); });
-    OnCommandId(32805, [this] { OnExportPdf(); });
-    OnCommandId(32830, [this] { OnLinkDxf(); });
-    OnCommandId(32831, [this] { OnLinkDxf(); });
-    OnCommandId(32845, [this] { OnDxfLayers(); });
-    OnCommandId(99, [this] { OnExportDxf(); });
-    OnCommandId(32844, [this] { DeleteCalculationFiles(); });
+    using V = CPalvendoVXView;
+    static const ViewCommand rows[] = {
+        {ID_REPORT_CONTENTS, ID_REPORT_CONTENTS_BUTTON, Run<&V::OnReportContents>, 278, 278},
+        {ID_PDF_EXPORT, 0, Run<&V::OnExportPdf>, 343},
+        {ID_DXF_LINK, ID_DXF_LINK_BUTTON, Run<&V::OnLinkDxf>, 385, 386},
+        {ID_DXF_LAYERS, 0, Run<&V::OnDxfLayers>, 388},
+        {ID_DXF_EXPORT, 0, Run<&V::OnExportDxf>, 422},
+        {ID_DELETE_CALCULATIONS, 0, Run<&V::DeleteCalculationFiles>, 431},
+    };
+    return rows;
 }
 
 // The report contents, the PDF writer, the engine's file and layer dialogs and the

@@ -9,6 +9,8 @@
 #include "platform/file.h"
 #include "platform/msgbox.h"
 #include "platform/wnddc.h"
+#include "resources/command_ids.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ CProjectPanel::CProjectPanel() : rooms(1)
     OnCommandId(4445, [this] { OnRoomTabsRight(); });
     OnCommandId(4447, [this] { OnPageTabsLeft(); });
     OnCommandId(4448, [this] { OnPageTabsRight(); });
-    OnCommandId(32846, [this] { OnZoom100(); });
+    OnCommandId(ID_ZOOM_100, [this] { OnZoom100(); });
 }
 
 CRoom* CProjectPanel::CurrentRoom()
@@ -83,7 +85,7 @@ void CProjectPanel::Setup(int left, int top, int right, int bottom, int fontHeig
     pageLeftButton.Create("<", WS_CHILD | WS_VISIBLE, pageLeftButtonRect, this, 4447);
     pageRightButton.Create(">", WS_CHILD | WS_VISIBLE, pageRightButtonRect, this, 4448);
 
-    glWindow.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, viewSquare, this, 131);
+    glWindow.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, viewSquare, this, IDC_ROOM_GL);
     glWindow.viewRect = viewSquare;
     glWindow.SetRoom(&rooms, currentRoom);
     PrepareRoomForDisplay();
@@ -92,7 +94,7 @@ void CProjectPanel::Setup(int left, int top, int right, int bottom, int fontHeig
     results.m_verticalDirection = 1;
     results.m_room = CurrentRoom();
     results.m_project = project;
-    popupMenu.LoadMenu(133);
+    popupMenu.LoadMenu(IDR_EDITOR_POPUPS);
 }
 
 void CProjectPanel::Refresh(int prepareRoom)

@@ -5,12 +5,20 @@
 #include "platform/wnddc.h"
 #include "platform/msgbox.h"
 #include "platform/resource.h"
+#include "resources/control_ids.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
 // Label control and its language text.
-const int kLabels[][2] = {{1001, 15}, {1002, 7}, {1003, 9}, {1004, 10}, {1005, 11},
-                          {1011, 12}, {1013, 13}, {1015, 14}, {1018, 8}};
+const struct {
+    UINT id;
+    int text;
+} kLabels[] = {
+    {IDC_PROPS_NAME_LABEL, 15},     {IDC_PROPS_DESCRIPTION_LABEL, 7}, {IDC_PROPS_CLIENT_LABEL, 9},
+    {IDC_PROPS_DESIGNER_LABEL, 10}, {IDC_PROPS_COMPANY_LABEL, 11},    {IDC_PROPS_ADDRESS_LABEL, 12},
+    {IDC_PROPS_PHONE_FAX_LABEL, 13}, {IDC_PROPS_EMAIL_LABEL, 14},     {IDC_PROPS_DATE_LABEL, 8},
+};
 
 }  // namespace
 
@@ -21,9 +29,9 @@ BOOL CProjectPropsDlg::OnInitDialog()
         CClientDC dc(this);
         KPWRegeneraDialogo(&dc, this, &m_font, 1);
     }
-    for (const auto& label : kLabels) SetDlgItemText(label[0], KPWT(label[1]));
-    static_cast<CButton*>(GetDlgItem(IDOK))->SetIcon(LoadIconResource(179));
-    static_cast<CButton*>(GetDlgItem(IDCANCEL))->SetIcon(LoadIconResource(176));
+    for (const auto& label : kLabels) SetDlgItemText(label.id, KPWT(label.text));
+    static_cast<CButton*>(GetDlgItem(IDOK))->SetIcon(LoadIconResource(IDI_OK));
+    static_cast<CButton*>(GetDlgItem(IDCANCEL))->SetIcon(LoadIconResource(IDI_CANCEL));
     SetWindowText(KPWT(3));
     UpdateData(FALSE);
     return TRUE;
@@ -42,15 +50,15 @@ void CProjectPropsDlg::OnOK()
 void CProjectPropsDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1007, m_descriptionEdit);
-    DDX_Control(dx, 1017, m_datePicker);
-    DDX_Text(dx, 1006, m_name);
-    DDX_Text(dx, 1007, m_description);
-    DDX_Text(dx, 1008, m_client);
-    DDX_Text(dx, 1009, m_designer);
-    DDX_Text(dx, 1010, m_company);
-    DDX_Text(dx, 1012, m_address);
-    DDX_Text(dx, 1014, m_phoneFax);
-    DDX_Text(dx, 1016, m_email);
-    DDX_DateTimeCtrl(dx, 1017, m_date);
+    DDX_Control(dx, IDC_PROPS_DESCRIPTION, m_descriptionEdit);
+    DDX_Control(dx, IDC_PROPS_DATE, m_datePicker);
+    DDX_Text(dx, IDC_PROPS_NAME, m_name);
+    DDX_Text(dx, IDC_PROPS_DESCRIPTION, m_description);
+    DDX_Text(dx, IDC_PROPS_CLIENT, m_client);
+    DDX_Text(dx, IDC_PROPS_DESIGNER, m_designer);
+    DDX_Text(dx, IDC_PROPS_COMPANY, m_company);
+    DDX_Text(dx, IDC_PROPS_ADDRESS, m_address);
+    DDX_Text(dx, IDC_PROPS_PHONE_FAX, m_phoneFax);
+    DDX_Text(dx, IDC_PROPS_EMAIL, m_email);
+    DDX_DateTimeCtrl(dx, IDC_PROPS_DATE, m_date);
 }

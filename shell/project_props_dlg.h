@@ -1,13 +1,14 @@
-// The project properties (dialog 133): the nine texts of the project, the date with a picker.
+// The project properties: the nine texts of the project, the date with a picker.
 #pragma once
 
 #include "platform/controls.h"
 #include "platform/datetime.h"
 #include "platform/dialog.h"
+#include "resources/resource_ids.h"
 
 class CProjectPropsDlg : public CDialog {
 public:
-    CProjectPropsDlg() : CDialog(133) {}
+    CProjectPropsDlg() : CDialog(IDD_PROJECT_PROPERTIES) {}
     BOOL OnInitDialog() override;
     void OnOK() override;
     void DoDataExchange(CDataExchange* dx) override;

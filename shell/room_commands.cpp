@@ -1,43 +1,32 @@
-// The view's room commands and the check that a room's stored calculation is current.
+// The view's room and calculation commands and the check that a room's stored calculation is current.
 #include "lib/KPWDLL.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
+#include "resources/command_ids.h"
 #include "shell/currency_check.h"
 #include "shell/view.h"
 
-void CPalvendoVXView::RegisterRoomCommands()
+ViewCommandTable CPalvendoVXView::RoomCommands()
 {
-    const std::pair<UINT, void (CPalvendoVXView::*)()> commands[] = {
-        {32773, &CPalvendoVXView::OnNewRoom},
-        {32784, &CPalvendoVXView::OnNewRoom},
-        {32776, &CPalvendoVXView::OnEditRoom},
-        {32787, &CPalvendoVXView::OnEditRoom},
-        {32796, &CPalvendoVXView::OnDeleteRoom},
-        {32799, &CPalvendoVXView::OnDeleteRoom},
-        {32775, &CPalvendoVXView::OnRoomProperties},
-        {32786, &CPalvendoVXView::OnRoomProperties},
-        {32817, &CPalvendoVXView::OnRoomColours},
-        {32785, &CPalvendoVXView::OnRoomColours},
-        {32824, &CPalvendoVXView::OnWorkPlaneHeight},
-        {32825, &CPalvendoVXView::OnWorkPlaneHeight},
-        {32801, &CPalvendoVXView::OnAddLuminaireModels},
-        {32802, &CPalvendoVXView::OnAddLuminaireModels},
-        {32816, &CPalvendoVXView::OnLuminaireList},
-        {32821, &CPalvendoVXView::OnLuminaireList},
-        {32777, &CPalvendoVXView::OnDistributeLuminaires},
-        {32788, &CPalvendoVXView::OnDistributeLuminaires},
-        {32783, &CPalvendoVXView::OnRoomObjects},
-        {32789, &CPalvendoVXView::OnRoomObjects},
-        {32804, &CPalvendoVXView::OnRoutesAndControlPoints},
-        {32822, &CPalvendoVXView::OnRoutesAndControlPoints},
-        {32781, &CPalvendoVXView::OnCalculateRooms},
-        {32793, &CPalvendoVXView::OnCalculateRooms},
-        {32782, &CPalvendoVXView::OnInverseCalculation},
-        {32794, &CPalvendoVXView::OnInverseCalculation},
-        {32811, &CPalvendoVXView::OnRecoverRoom},
-        {32823, &CPalvendoVXView::OnRecoverRoom},
+    using V = CPalvendoVXView;
+    static const ViewCommand rows[] = {
+        {ID_ROOM_NEW, ID_ROOM_NEW_BUTTON, Run<&V::OnNewRoom>, 336, 227},
+        {ID_ROOM_EDIT, ID_ROOM_EDIT_BUTTON, Run<&V::OnEditRoom>, 347, 298},
+        {ID_ROOM_DELETE, ID_ROOM_DELETE_BUTTON, Run<&V::OnDeleteRoom>, 355, 302},
+        {ID_ROOM_PROPERTIES, ID_ROOM_PROPERTIES_BUTTON, Run<&V::OnRoomProperties>, 340, 28},
+        {ID_ROOM_COLOURS, ID_ROOM_COLOURS_BUTTON, Run<&V::OnRoomColours>, 349, 283},
+        {ID_ROOM_WORK_PLANE, ID_ROOM_WORK_PLANE_BUTTON, Run<&V::OnWorkPlaneHeight>, 63, 63},
+        {ID_LUMINAIRE_MODELS_ADD, ID_LUMINAIRE_MODELS_ADD_BUTTON, Run<&V::OnAddLuminaireModels>, 350, 299},
+        {ID_LUMINAIRE_LIST, ID_LUMINAIRE_LIST_BUTTON, Run<&V::OnLuminaireList>, 351, 260},
+        {ID_LUMINAIRES_DISTRIBUTE, ID_LUMINAIRES_DISTRIBUTE_BUTTON, Run<&V::OnDistributeLuminaires>, 352, 300},
+        {ID_ROOM_OBJECTS, ID_ROOM_OBJECTS_BUTTON, Run<&V::OnRoomObjects>, 353, 93},
+        {ID_ROUTES_AND_CONTROL_POINTS, ID_ROUTES_AND_CONTROL_POINTS_BUTTON, Run<&V::OnRoutesAndControlPoints>, 354, 291,
+         292},
+        {ID_ROOM_RECOVER, ID_ROOM_RECOVER_BUTTON, Run<&V::OnRecoverRoom>, 356, 301},
+        {ID_CALCULATE_ROOMS, ID_CALCULATE_ROOMS_BUTTON, Run<&V::OnCalculateRooms>, 357, 5},
+        {ID_INVERSE_CALCULATION, ID_INVERSE_CALCULATION_BUTTON, Run<&V::OnInverseCalculation>, 358, 303},
     };
-    for (const auto& [id, handler] : commands) OnCommandId(id, [this, handler = handler] { (this->*handler)(); });
+    return rows;
 }
 
 // The room editors and property dialogs, the luminaire catalogue and list and the

@@ -2,28 +2,30 @@
 
 #include "lib/KPWDLL.h"
 #include "platform/ddx.h"
+#include "resources/control_ids.h"
+#include "resources/resource_ids.h"
 
-CStartChoiceDlg::CStartChoiceDlg() : CDialog(163)
+CStartChoiceDlg::CStartChoiceDlg() : CDialog(IDD_START_CHOICE)
 {
-    OnCommandId(1041, [this] { OnChoose(); });
+    OnCommandId(IDC_START_CHOOSE, [this] { OnChoose(); });
 }
 
 BOOL CStartChoiceDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_images.Create(164, 32, 2, RGB(192, 192, 192));
+    m_images.Create(IDB_START_CHOICES, 32, 2, RGB(192, 192, 192));
     m_list.SetImageList(&m_images, LVSIL_NORMAL);
     m_list.InsertItem(0, KPWT(293), 0);
     m_list.InsertItem(1, KPWT(294), 1);
     m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-    SetDlgItemText(1041, KPWT(29));
+    SetDlgItemText(IDC_START_CHOOSE, KPWT(29));
     return TRUE;
 }
 
 void CStartChoiceDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1000, m_list);
+    DDX_Control(dx, IDC_START_LIST, m_list);
 }
 
 void CStartChoiceDlg::OnChoose()

@@ -1,4 +1,4 @@
-// The start choice (dialog 163): a new project (IDCANCEL) or open one (IDOK).
+// The start choice: a new project (IDCANCEL) or open one (IDOK).
 #pragma once
 
 #include "platform/dialog.h"

@@ -8,6 +8,9 @@
 #include "platform/module.h"
 #include "platform/msgbox.h"
 #include "platform/wnddc.h"
+#include "resources/command_ids.h"
+#include "resources/control_ids.h"
+#include "resources/resource_ids.h"
 #include "shell/desktop_open.h"
 #include "shell/doc.h"
 #include "shell/list_choice_dlg.h"
@@ -22,26 +25,20 @@
 
 namespace {
 
-// Menu items and their language texts.
-const int kMenuTexts[][2] = {
-    {57600, 336}, {57601, 337}, {57603, 338}, {57604, 339}, {32806, 340}, {32830, 385}, {99, 422},
-    {57607, 342}, {32805, 343}, {57609, 344}, {57606, 345}, {57665, 346}, {32842, 278}, {32845, 388},
-    {32773, 336}, {32775, 340}, {32776, 347}, {32817, 349}, {32801, 350}, {32816, 351}, {32777, 352},
-    {32783, 353}, {32804, 354}, {32796, 355}, {32811, 356}, {32824, 63},  {32839, 417}, {32840, 418},
-    {32841, 419}, {32844, 431}, {32781, 357}, {32782, 358}, {57664, 359}, {32843, 305},
-};
-
 // Recent-file items, in the order of the entries.
-const UINT kRecentItems[kRecentFileCount] = {32812, 32815, 32814, 32813};
+const UINT kRecentItems[kRecentFileCount] = {ID_RECENT_FILE_1, ID_RECENT_FILE_2, ID_RECENT_FILE_3, ID_RECENT_FILE_4};
 
-// Commands whose work comes with later parts of the program: printing.
-const UINT kLaterCommands[] = {57607, 57608, 57609};
+template <int Entry>
+void OpenRecent(CPalvendoVXView& view)
+{
+    view.OpenRecentFile(Entry);
+}
 
 const UINT kFileDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
 }  // namespace
 
-CPalvendoVXView::CPalvendoVXView() : CFormView(101)
+CPalvendoVXView::CPalvendoVXView() : CFormView(IDD_PROJECT_FORM)
 {
     PreferenceValues defaults;
     std::copy(defaults.reportOptions, defaults.reportOptions + kReportOptionCount, m_reportOptions);
@@ -50,31 +47,58 @@ CPalvendoVXView::CPalvendoVXView() : CFormView(101)
 
 CPalvendoVXView::~CPalvendoVXView() = default;
 
+// The window layer runs printer setup and exit, the application the About box. Printing
+// comes with later parts of the program: its commands say so.
+ViewCommandTable CPalvendoVXView::ProjectCommands()
+{
+    using V = CPalvendoVXView;
+    static const ViewCommand rows[] = {
+        {ID_FILE_NEW, ID_FILE_NEW, Run<&V::OnNewProject>, 336, 293},
+        {ID_FILE_OPEN, ID_FILE_OPEN, Run<&V::OnOpenProject>, 337, 294},
+        {ID_FILE_SAVE, ID_FILE_SAVE, Run<&V::OnSaveProject>, 338, 295},
+        {ID_FILE_SAVE_AS, 0, Run<&V::OnSaveProjectAs>, 339},
+        {ID_PROJECT_PROPERTIES, ID_PROJECT_PROPERTIES_BUTTON, Run<&V::OnProjectProperties>, 340, 297},
+        {ID_FILE_PRINT, ID_FILE_PRINT, Run<&V::NotAvailable>, 342, 296},
+        {ID_FILE_PRINT_DIRECT, 0, Run<&V::NotAvailable>},
+        {ID_FILE_PRINT_PREVIEW, 0, Run<&V::NotAvailable>, 344},
+        {ID_FILE_PRINT_SETUP, 0, nullptr, 345},
+        {ID_RECENT_FILE_1, 0, OpenRecent<0>},
+        {ID_RECENT_FILE_2, 0, OpenRecent<1>},
+        {ID_RECENT_FILE_3, 0, OpenRecent<2>},
+        {ID_RECENT_FILE_4, 0, OpenRecent<3>},
+        {ID_APP_EXIT, 0, nullptr, 346},
+        {ID_LANGUAGE_SPANISH, 0, Run<&V::OnLanguageSpanish>},
+        {ID_LANGUAGE_ENGLISH, 0, Run<&V::OnLanguageEnglish>},
+        {ID_SHOW_WALL_NUMBERS, 0, Run<&V::OnToggleWallNumbers>, 417},
+        {ID_SHOW_ISOLUX_NUMBERS, 0, Run<&V::OnToggleIsoluxNumbers>, 418},
+        {ID_SHOW_DXF_UNDERLAY, 0, Run<&V::OnToggleDxfUnderlay>, 419},
+        {ID_APP_ABOUT, ID_APP_ABOUT, nullptr, 359, 304},
+        {ID_REFERENCE_MANUAL, ID_REFERENCE_MANUAL_BUTTON, Run<&V::OnManual>, 305, 305},
+    };
+    return rows;
+}
+
+const std::vector<ViewCommandTable>& CPalvendoVXView::CommandTables()
+{
+    static const std::vector<ViewCommandTable> tables{ProjectCommands(), RoomCommands(), MaintenanceCommands()};
+    return tables;
+}
+
 void CPalvendoVXView::RegisterCommands()
 {
-    OnCommandId(57600, [this] { OnNewProject(); });
-    OnCommandId(57601, [this] { OnOpenProject(); });
-    OnCommandId(57603, [this] { OnSaveProject(); });
-    OnCommandId(57604, [this] { OnSaveProjectAs(); });
-    OnCommandId(32806, [this] { OnProjectProperties(); });
-    OnCommandId(32820, [this] { OnProjectProperties(); });
-    for (int i = 0; i < kRecentFileCount; ++i) OnCommandId(kRecentItems[i], [this, i] { OpenRecentFile(i); });
-    OnCommandId(32771, [this] { OnLanguageSpanish(); });
-    OnCommandId(32772, [this] { OnLanguageEnglish(); });
-    OnCommandId(32839, [this] { OnToggleWallNumbers(); });
-    OnCommandId(32840, [this] { OnToggleIsoluxNumbers(); });
-    OnCommandId(32841, [this] { OnToggleDxfUnderlay(); });
-    OnCommandId(32843, [this] { OnManual(); });
-    OnCommandId(32803, [this] { OnManual(); });
-    RegisterRoomCommands();
-    RegisterMaintenanceCommands();
-    for (UINT id : kLaterCommands) OnCommandId(id, [this] { NotAvailable(); });
+    for (ViewCommandTable table : CommandTables())
+        for (const ViewCommand& c : table) {
+            if (!c.run) continue;
+            auto run = c.run;
+            OnCommandId(c.id, [this, run] { run(*this); });
+            if (c.buttonId != 0 && c.buttonId != c.id) OnCommandId(c.buttonId, [this, run] { run(*this); });
+        }
 }
 
 void CPalvendoVXView::DoDataExchange(CDataExchange* dx)
 {
     CFormView::DoDataExchange(dx);
-    DDX_Control(dx, 1006, m_summary);
+    DDX_Control(dx, IDC_SUMMARY, m_summary);
 }
 
 // --- start-up ------------------------------------------------------------------------
@@ -110,7 +134,7 @@ void CPalvendoVXView::RunStartup()
     }
     m_panelRect = RECT{0, 0, 525, 525};
     KPWRedimRectangulo(&m_panelRect);
-    m_panel.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, m_panelRect, this, 130);
+    m_panel.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, m_panelRect, this, IDC_PROJECT_PANEL);
     m_panel.project = &m_project;
     m_panel.Setup(m_panelRect.left, m_panelRect.top, m_panelRect.right, m_panelRect.bottom, 15, 0,
                   RGB(255, 255, 255), GetSysColor(COLOR_BTNFACE), RGB(0, 0, 0));
@@ -168,19 +192,20 @@ void CPalvendoVXView::TranslateMenus()
         tools->ModifyMenu(0, MF_BYPOSITION | MF_POPUP, 0, KPWT(335));
         tools->ModifyMenu(1, MF_BYPOSITION | MF_POPUP, 0, KPWT(420));
     }
-    for (const auto& item : kMenuTexts)
-        menu->ModifyMenu(UINT(item[0]), MF_BYCOMMAND | MF_STRING, UINT(item[0]), KPWT(item[1]));
-    menu->CheckMenuItem(32839, MF_BYCOMMAND | (m_project.m_wallNumbers == 1 ? MF_CHECKED : MF_UNCHECKED));
-    menu->CheckMenuItem(32840, MF_BYCOMMAND | (m_project.m_isoluxNumbers == 1 ? MF_CHECKED : MF_UNCHECKED));
-    menu->CheckMenuItem(32841, MF_BYCOMMAND | (m_project.m_showDxf == 1 ? MF_CHECKED : MF_UNCHECKED));
+    for (ViewCommandTable table : CommandTables())
+        for (const ViewCommand& c : table)
+            if (c.menuText != 0) menu->ModifyMenu(c.id, MF_BYCOMMAND | MF_STRING, c.id, KPWT(c.menuText));
+    menu->CheckMenuItem(ID_SHOW_WALL_NUMBERS, MF_BYCOMMAND | (m_project.m_wallNumbers == 1 ? MF_CHECKED : MF_UNCHECKED));
+    menu->CheckMenuItem(ID_SHOW_ISOLUX_NUMBERS, MF_BYCOMMAND | (m_project.m_isoluxNumbers == 1 ? MF_CHECKED : MF_UNCHECKED));
+    menu->CheckMenuItem(ID_SHOW_DXF_UNDERLAY, MF_BYCOMMAND | (m_project.m_showDxf == 1 ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void CPalvendoVXView::UpdateLanguageChecks()
 {
     CMenu* menu = MainMenu();
     if (!menu) return;
-    menu->CheckMenuItem(32771, MF_BYCOMMAND | (m_language == 0 ? MF_CHECKED : MF_UNCHECKED));
-    menu->CheckMenuItem(32772, MF_BYCOMMAND | (m_language == 1 ? MF_CHECKED : MF_UNCHECKED));
+    menu->CheckMenuItem(ID_LANGUAGE_SPANISH, MF_BYCOMMAND | (m_language == 0 ? MF_CHECKED : MF_UNCHECKED));
+    menu->CheckMenuItem(ID_LANGUAGE_ENGLISH, MF_BYCOMMAND | (m_language == 1 ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void CPalvendoVXView::UpdateProjectText()
@@ -460,17 +485,17 @@ void CPalvendoVXView::ToggleSwitch(int& value, UINT command)
 
 void CPalvendoVXView::OnToggleWallNumbers()
 {
-    ToggleSwitch(m_project.m_wallNumbers, 32839);
+    ToggleSwitch(m_project.m_wallNumbers, ID_SHOW_WALL_NUMBERS);
 }
 
 void CPalvendoVXView::OnToggleIsoluxNumbers()
 {
-    ToggleSwitch(m_project.m_isoluxNumbers, 32840);
+    ToggleSwitch(m_project.m_isoluxNumbers, ID_SHOW_ISOLUX_NUMBERS);
 }
 
 void CPalvendoVXView::OnToggleDxfUnderlay()
 {
-    ToggleSwitch(m_project.m_showDxf, 32841);
+    ToggleSwitch(m_project.m_showDxf, ID_SHOW_DXF_UNDERLAY);
 }
 
 void CPalvendoVXView::OnManual()

@@ -7,6 +7,7 @@
 #include "shell/color_edit.h"
 #include "shell/preferences.h"
 #include "shell/project_panel.h"
+#include "shell/view_commands.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     void OnInitialUpdate() override;
     void OnPaint() override;
     void DoDataExchange(CDataExchange* dx) override;
+
+    // The command tables of the menu and toolbar, one per area.
+    static const std::vector<ViewCommandTable>& CommandTables();
 
     // Start-up, language and menus.
     void SetLanguage(int language);
@@ -109,8 +113,12 @@ private:
     // The language commands: the language, every text of the window, the preferences.
     void SwitchLanguage(int language);
     void RegisterCommands();
-    void RegisterRoomCommands();
-    void RegisterMaintenanceCommands();
+    // Project, print, language, option and help commands (view.cpp).
+    static ViewCommandTable ProjectCommands();
+    // Room and calculation commands (room_commands.cpp).
+    static ViewCommandTable RoomCommands();
+    // Report, DXF and maintenance commands (maintenance_commands.cpp).
+    static ViewCommandTable MaintenanceCommands();
     // Asks language text 360 and saves as on Yes; FALSE when the user said Yes and the
     // project was not saved, so the command must stop.
     BOOL SaveChangesFirst();

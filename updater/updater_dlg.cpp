@@ -15,15 +15,15 @@ using namespace pv::update;
 CUpdaterDlg::CUpdaterDlg(CWnd* parent) : CDialog(IDD, parent)
 {
     m_hIcon = LoadIconResource(kUpdaterIcon);
-    OnNotifyCode(1004, CBN_SELCHANGE, [this] { OnLanguageChange(); });
+    OnNotifyCode(IDC_UPDATER_LANGUAGE, CBN_SELCHANGE, [this] { OnLanguageChange(); });
 }
 
 void CUpdaterDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, 1000, m_progress);
-    DDX_Control(dx, 1002, m_log);
-    DDX_Control(dx, 1004, m_languageCombo);
+    DDX_Control(dx, IDC_UPDATER_PROGRESS, m_progress);
+    DDX_Control(dx, IDC_UPDATER_LOG, m_log);
+    DDX_Control(dx, IDC_UPDATER_LANGUAGE, m_languageCombo);
 }
 
 BOOL CUpdaterDlg::OnInitDialog()
@@ -42,9 +42,9 @@ BOOL CUpdaterDlg::OnInitDialog()
 
     m_languageCombo.SetCurSel(m_language);
     SetLanguageTexts();
-    SetDlgItemText(1003, m_texts[17]);
+    SetDlgItemText(IDC_UPDATER_LANGUAGE_LABEL, m_texts[17]);
     SetDlgItemText(IDCANCEL, m_texts[18]);
-    SetDlgItemText(1001, "");
+    SetDlgItemText(IDC_UPDATER_STEP, "");
 
     if (IsMainProgramRunning()) {
         MessageBox(m_texts[0], "PalvendoUpdater", MB_OK);
@@ -66,7 +66,7 @@ void CUpdaterDlg::SetLanguageTexts() { m_texts = LanguageTexts(m_language); }
 void CUpdaterDlg::OnLanguageChange()
 {
     SetLanguageTexts();
-    SetDlgItemText(1003, m_texts[17]);
+    SetDlgItemText(IDC_UPDATER_LANGUAGE_LABEL, m_texts[17]);
     SetDlgItemText(IDCANCEL, m_texts[18]);
 }
 
@@ -119,8 +119,8 @@ void CUpdaterDlg::Log(const CString& line)
 
 void CUpdaterDlg::SetStepText(const CString& text)
 {
-    SetDlgItemText(1001, text);
-    GetDlgItem(1001)->UpdateWindow();
+    SetDlgItemText(IDC_UPDATER_STEP, text);
+    GetDlgItem(IDC_UPDATER_STEP)->UpdateWindow();
 }
 
 void CUpdaterDlg::SetProgressRange(int lower, int upper)

@@ -12,11 +12,11 @@ namespace {
 const DlgTemplate kUpdaterTemplate = {
     102, 260, 170, "PalvendoUpdater", "MS Sans Serif", 8, true, true, 0,
     {
-        {CtlKind::Progress, 1000, "", 7, 7, 246, 10, 0},
-        {CtlKind::LText, 1001, "", 7, 21, 246, 9, 0},
-        {CtlKind::ListBox, 1002, "", 7, 33, 246, 108, WS_TABSTOP | WS_VSCROLL | WS_BORDER},
-        {CtlKind::LText, 1003, "", 7, 152, 40, 9, 0, true},
-        {CtlKind::ComboBox, 1004, "", 50, 150, 70, 60, WS_TABSTOP | CBS_DROPDOWNLIST, true},
+        {CtlKind::Progress, IDC_UPDATER_PROGRESS, "", 7, 7, 246, 10, 0},
+        {CtlKind::LText, IDC_UPDATER_STEP, "", 7, 21, 246, 9, 0},
+        {CtlKind::ListBox, IDC_UPDATER_LOG, "", 7, 33, 246, 108, WS_TABSTOP | WS_VSCROLL | WS_BORDER},
+        {CtlKind::LText, IDC_UPDATER_LANGUAGE_LABEL, "", 7, 152, 40, 9, 0, true},
+        {CtlKind::ComboBox, IDC_UPDATER_LANGUAGE, "", 50, 150, 70, 60, WS_TABSTOP | CBS_DROPDOWNLIST, true},
         {CtlKind::DefPushButton, IDOK, "Update", 149, 149, 50, 14},
         {CtlKind::PushButton, IDCANCEL, "", 203, 149, 50, 14},
     }};

@@ -3,6 +3,7 @@
 
 #include "platform/file.h"
 #include "platform/testhooks.h"
+#include "resources/command_ids.h"
 #include "tests/panel/panel_fixture.h"
 #include "tests/panel/panel_rooms.h"
 
@@ -168,10 +169,10 @@ TEST_F(PanelTest, ZoomWindowDraggedOnThePlanAndSwitchedOffFromThePopup)
     pv::test::Drag(&panel, CPoint(box.left + 10, box.bottom - 10), CPoint(box.left + 50, box.bottom - 50));
     EXPECT_NEAR(room.m_zoomSide, 40 / scale, 1e-9);
     // "100%" from the popup switches it off.
-    pv::test::QueuePopupMenuPick(32846);
+    pv::test::QueuePopupMenuPick(ID_ZOOM_100);
     pv::test::Click(&panel, CPoint(300, 300), pv::test::Button::Right);
     ASSERT_EQ(pv::test::ShownPopupMenus().size(), 1u);
-    EXPECT_EQ(pv::test::ShownPopupMenus()[0].commands, std::vector<UINT>{32846});
+    EXPECT_EQ(pv::test::ShownPopupMenus()[0].commands, std::vector<UINT>{ID_ZOOM_100});
     EXPECT_EQ(room.m_zoom, 0);
     // A band released on its anchor's row leaves the window off.
     pv::test::Drag(&panel, CPoint(box.left + 10, box.bottom - 10), CPoint(box.left + 60, box.bottom - 10));

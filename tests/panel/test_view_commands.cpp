@@ -7,6 +7,7 @@
 
 #include "platform/file.h"
 #include "platform/testhooks.h"
+#include "resources/command_ids.h"
 #include "tests/panel/panel_rooms.h"
 #include "tests/shell/program_fixture.h"
 
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(ViewCommands, DeleteRoom)
 {
-    Command(32796);
+    Command(ID_ROOM_DELETE);
     EXPECT_EQ(ShownTexts(), std::vector<CString>{"T228"});
     EXPECT_EQ(view->m_panel.rooms.size(), 1u);
 
@@ -60,12 +61,12 @@ TEST_F(ViewCommands, DeleteRoom)
     view->m_modified = 0;
     pv::test::ClearMessageBoxes();
     pv::test::QueueMessageBoxReply(IDNO);
-    Command(32799);  // the toolbar button
+    Command(ID_ROOM_DELETE_BUTTON);  // the toolbar button
     EXPECT_EQ(view->m_panel.rooms.size(), 3u);
     EXPECT_EQ(view->m_modified, 0);
 
     pv::test::QueueMessageBoxReply(IDYES);
-    Command(32796);
+    Command(ID_ROOM_DELETE);
     EXPECT_EQ(ShownTexts(), (std::vector<CString>{"T411", "T411"}));
     ASSERT_EQ(view->m_panel.rooms.size(), 2u);
     EXPECT_STREQ(view->m_panel.rooms[1].m_name, "B");
@@ -84,27 +85,27 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         bool saved;
         std::vector<CString> shown;
     } cases[] = {
-        {"luminaire list without models", 32816, false, false, {"T236"}},
-        {"luminaire list", 32821, true, false, {"T436"}},
-        {"distributing without models only repaints", 32777, false, false, {}},
-        {"distributing", 32788, true, false, {"T436"}},
-        {"calculation of an unsaved project", 32781, true, false, {"T229"}},
-        {"calculation", 32793, true, true, {"T436"}},
-        {"inverse calculation of an unsaved project", 32782, true, false, {"T229"}},
-        {"inverse calculation", 32794, true, true, {"T436"}},
-        {"new room", 32773, false, false, {"T436"}},
-        {"room editor", 32776, false, false, {"T436"}},
-        {"room properties", 32775, false, false, {"T436"}},
-        {"room colours", 32817, false, false, {"T436"}},
-        {"working plane", 32824, false, false, {"T436"}},
-        {"luminaire catalogue", 32801, false, false, {"T436"}},
-        {"objects", 32783, false, false, {"T436"}},
-        {"routes and control points", 32804, false, false, {"T436"}},
-        {"report contents", 32842, false, false, {"T436"}},
-        {"PDF", 32805, false, false, {"T436"}},
-        {"linking a drawing", 32830, false, false, {"T436"}},
-        {"layers without a drawing do nothing", 32845, false, false, {}},
-        {"export without a drawing does nothing", 99, false, false, {}},
+        {"luminaire list without models", ID_LUMINAIRE_LIST, false, false, {"T236"}},
+        {"luminaire list", ID_LUMINAIRE_LIST_BUTTON, true, false, {"T436"}},
+        {"distributing without models only repaints", ID_LUMINAIRES_DISTRIBUTE, false, false, {}},
+        {"distributing", ID_LUMINAIRES_DISTRIBUTE_BUTTON, true, false, {"T436"}},
+        {"calculation of an unsaved project", ID_CALCULATE_ROOMS, true, false, {"T229"}},
+        {"calculation", ID_CALCULATE_ROOMS_BUTTON, true, true, {"T436"}},
+        {"inverse calculation of an unsaved project", ID_INVERSE_CALCULATION, true, false, {"T229"}},
+        {"inverse calculation", ID_INVERSE_CALCULATION_BUTTON, true, true, {"T436"}},
+        {"new room", ID_ROOM_NEW, false, false, {"T436"}},
+        {"room editor", ID_ROOM_EDIT, false, false, {"T436"}},
+        {"room properties", ID_ROOM_PROPERTIES, false, false, {"T436"}},
+        {"room colours", ID_ROOM_COLOURS, false, false, {"T436"}},
+        {"working plane", ID_ROOM_WORK_PLANE, false, false, {"T436"}},
+        {"luminaire catalogue", ID_LUMINAIRE_MODELS_ADD, false, false, {"T436"}},
+        {"objects", ID_ROOM_OBJECTS, false, false, {"T436"}},
+        {"routes and control points", ID_ROUTES_AND_CONTROL_POINTS, false, false, {"T436"}},
+        {"report contents", ID_REPORT_CONTENTS, false, false, {"T436"}},
+        {"PDF", ID_PDF_EXPORT, false, false, {"T436"}},
+        {"linking a drawing", ID_DXF_LINK, false, false, {"T436"}},
+        {"layers without a drawing do nothing", ID_DXF_LAYERS, false, false, {}},
+        {"export without a drawing does nothing", ID_DXF_EXPORT, false, false, {}},
     };
     for (const Case& c : cases) {
         CRoom room;
@@ -128,13 +129,13 @@ protected:
         ViewCommands::SetUp();
         Rooms({LShapedRoom()});
         pv::test::QueueFileDialogReply(folder.File("obra.pro"));
-        Command(57604);
+        Command(ID_FILE_SAVE_AS);
         ASSERT_STREQ(view->m_panel.projectName, "OBRA.PRO");
         results = Base() + "/Calculos/OBRA.PRO/L";
         WriteFile(results + "/puntos.dat", 12);
         ASSERT_EQ(view->m_panel.rooms[0].WriteRecord((results + "/pro.dat").c_str(), 1), 0);
         pv::test::QueueFileDialogReply(folder.File("obra.pro"));
-        Command(57601);
+        Command(ID_FILE_OPEN);
         pv::test::ClearMessageBoxes();
     }
     CRoom& Room() { return view->m_panel.rooms[0]; }
@@ -187,11 +188,11 @@ TEST_F(CalculatedProject, RecoverTheRoomOfTheLastCalculation)
     view->m_modified = 0;
 
     pv::test::QueueMessageBoxReply(IDNO);
-    Command(32811);
+    Command(ID_ROOM_RECOVER);
     EXPECT_EQ(Room().m_placements[0].position.x, 1);
 
     pv::test::QueueMessageBoxReply(IDYES);
-    Command(32823);
+    Command(ID_ROOM_RECOVER_BUTTON);
     EXPECT_EQ(Room().m_placements[0].position.x, 5);
     EXPECT_EQ(Room().m_results, 1);
     EXPECT_EQ(view->m_modified, 1);
@@ -205,7 +206,7 @@ TEST_F(CalculatedProject, RecoverTheRoomOfTheLastCalculation)
     QFile::remove(QString::fromStdString(results + "/pro.dat"));
     Room().m_placements[0].position.x = 2;
     pv::test::QueueMessageBoxReply(IDYES);
-    Command(32811);
+    Command(ID_ROOM_RECOVER);
     EXPECT_EQ(ShownTexts(), (std::vector<CString>{"T234", "T383"}));
     EXPECT_EQ(Room().m_placements[0].position.x, 2);
 }
@@ -236,7 +237,7 @@ TEST_F(ViewCommands, DeleteCalculations)
         c.make();
         pv::test::ClearMessageBoxes();
         pv::test::QueueMessageBoxReply(c.answer);
-        Command(32844);
+        Command(ID_DELETE_CALCULATIONS);
         std::vector<CString> shown = ShownTexts();
         ASSERT_FALSE(shown.empty()) << c.what;
         EXPECT_STREQ(shown[0], "T432") << c.what;
@@ -264,7 +265,7 @@ TEST_F(ViewCommands, DeletingCalculationsNeverFollowsALink)
     ASSERT_EQ(symlink(outside.path().toStdString().c_str(), (base + "/Calculos/P.PRO/R/elsewhere").c_str()), 0);
     ASSERT_EQ(symlink(kept.c_str(), (base + "/Calculos/P.PRO/file-link").c_str()), 0);
     pv::test::QueueMessageBoxReply(IDYES);
-    Command(32844);
+    Command(ID_DELETE_CALCULATIONS);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(kept)));
     EXPECT_TRUE(QDir(QString::fromStdString(base + "/Calculos")).isEmpty());
 }

@@ -3,6 +3,9 @@
 #include "platform/controls.h"
 #include "platform/file.h"
 #include "platform/menu.h"
+#include "resources/control_ids.h"
+#include "resources/resource_ids.h"
+#include "shell/splash_dlg.h"
 
 #include <QWidget>
 
@@ -22,31 +25,31 @@ void ProgramTest::TearDown()
 void ProgramTest::Start(const StartAnswers& answers)
 {
     dialogsShown.clear();
-    pv::test::OnNextDialog(161, [this](CDialog& d) {
-        dialogsShown.push_back(161);
-        pv::test::FireTimer(&d, 180);
+    pv::test::OnNextDialog(IDD_SPLASH, [this](CDialog& d) {
+        dialogsShown.push_back(IDD_SPLASH);
+        pv::test::FireTimer(&d, CSplashDlg::kTimerId);
     });
     if (!pv::FileExists(folder.File("First.dat")))
-        pv::test::OnNextDialog(166, [this, answers](CDialog& d) {
-            dialogsShown.push_back(166);
+        pv::test::OnNextDialog(IDD_LIST_CHOICE, [this, answers](CDialog& d) {
+            dialogsShown.push_back(IDD_LIST_CHOICE);
             if (answers.language < 0) {
                 pv::test::PressKey(&d, VK_ESCAPE);
                 return;
             }
-            pv::test::SelectItem(&d, 1000, answers.language);
+            pv::test::SelectItem(&d, IDC_CHOICE_LIST, answers.language);
             pv::test::PressButton(&d, IDOK);
         });
-    pv::test::OnNextDialog(163, [this, answers](CDialog& d) {
-        dialogsShown.push_back(163);
-        pv::test::SelectItem(&d, 1000, answers.openProject ? 1 : 0);
-        pv::test::PressButton(&d, 1041);
+    pv::test::OnNextDialog(IDD_START_CHOICE, [this, answers](CDialog& d) {
+        dialogsShown.push_back(IDD_START_CHOICE);
+        pv::test::SelectItem(&d, IDC_START_LIST, answers.openProject ? 1 : 0);
+        pv::test::PressButton(&d, IDC_START_CHOOSE);
     });
     if (answers.openProject) {
         pv::test::QueueFileDialogReply(answers.openPath);
     } else {
         auto fill = answers.properties;
-        pv::test::OnNextDialog(133, [this, fill](CDialog& d) {
-            dialogsShown.push_back(133);
+        pv::test::OnNextDialog(IDD_PROJECT_PROPERTIES, [this, fill](CDialog& d) {
+            dialogsShown.push_back(IDD_PROJECT_PROPERTIES);
             if (fill) fill(d);
             else pv::test::PressButton(&d, IDOK);
         });
@@ -93,14 +96,14 @@ CString ProgramTest::Summary() const
 
 void TypeProperties(CDialog& d, const char* name, const char* description, const char* designer)
 {
-    pv::test::TypeText(&d, 1006, name);
-    pv::test::TypeText(&d, 1007, description);
-    pv::test::TypeText(&d, 1009, designer);
-    pv::test::TypeText(&d, 1010, "Company");
-    pv::test::TypeText(&d, 1008, "Client");
-    pv::test::TypeText(&d, 1012, "Street 1");
-    pv::test::TypeText(&d, 1014, "555 01 02");
-    pv::test::TypeText(&d, 1016, "a@b.es");
+    pv::test::TypeText(&d, IDC_PROPS_NAME, name);
+    pv::test::TypeText(&d, IDC_PROPS_DESCRIPTION, description);
+    pv::test::TypeText(&d, IDC_PROPS_DESIGNER, designer);
+    pv::test::TypeText(&d, IDC_PROPS_COMPANY, "Company");
+    pv::test::TypeText(&d, IDC_PROPS_CLIENT, "Client");
+    pv::test::TypeText(&d, IDC_PROPS_ADDRESS, "Street 1");
+    pv::test::TypeText(&d, IDC_PROPS_PHONE_FAX, "555 01 02");
+    pv::test::TypeText(&d, IDC_PROPS_EMAIL, "a@b.es");
 }
 
 }  // namespace pv::testing

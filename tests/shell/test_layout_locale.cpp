@@ -17,6 +17,9 @@
 #include "platform/file.h"
 #include "platform/gdi.h"
 #include "platform/toolbar.h"
+#include "resources/command_ids.h"
+#include "resources/control_ids.h"
+#include "resources/resource_ids.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {
@@ -68,15 +71,15 @@ TEST_F(Layout, MainWindowHasItsPartsWhereTheFormPutsThem)
     // the screen scaling moved them.
     RECT expectedPanel{0, 0, 525, 525};
     KPWRedimRectangulo(&expectedPanel);
-    ASSERT_NE(view->GetDlgItem(130), nullptr);
-    EXPECT_EQ(ClientRectOf(view, view->GetDlgItem(130)), CRect(expectedPanel));
+    ASSERT_NE(view->GetDlgItem(IDC_PROJECT_PANEL), nullptr);
+    EXPECT_EQ(ClientRectOf(view, view->GetDlgItem(IDC_PROJECT_PANEL)), CRect(expectedPanel));
     CRect summary = FormRect(356, 58, 170, 188);
     kpw::ScaleControlRect(&summary);
-    EXPECT_EQ(ClientRectOf(view, view->GetDlgItem(1006)), summary);
+    EXPECT_EQ(ClientRectOf(view, view->GetDlgItem(IDC_SUMMARY)), summary);
 
     QImage shot = pv::test::GrabWindow(view);
     CBitmap header;
-    ASSERT_TRUE(header.LoadBitmap(130));
+    ASSERT_TRUE(header.LoadBitmap(IDB_FORM_HEADER));
     const QImage& picture = header.Image();
     CRect place = FormRect(357, 0, 170, 56);
     kpw::ScaleControlRect(&place);
@@ -134,7 +137,7 @@ TEST_F(DecimalComma, PreferencesAndProjectRoundTripUnchanged)
     view->m_reportOptions[4] = 0;
     CString path = folder.Path() + "/coma.pro";
     pv::test::QueueFileDialogReply(path);
-    Command(57604);
+    Command(ID_FILE_SAVE_AS);
     std::string project = Bytes(path);
     std::string preferences = folder.Read("Preferencias.dat");
     ASSERT_FALSE(project.empty());
@@ -150,7 +153,7 @@ TEST_F(DecimalComma, PreferencesAndProjectRoundTripUnchanged)
     EXPECT_EQ(view->m_reportOptions[4], 0);
     EXPECT_STREQ(view->m_project.m_name, "Nave 2,5");
     view->m_modified = 1;
-    Command(57603);
+    Command(ID_FILE_SAVE);
     EXPECT_EQ(Bytes(path), project);
     EXPECT_EQ(folder.Read("Preferencias.dat"), preferences);
 

@@ -11,7 +11,11 @@
 #include "platform/datetime.h"
 #include "platform/file.h"
 #include "platform/toolbar.h"
+#include "resources/command_ids.h"
+#include "resources/control_ids.h"
+#include "resources/resource_ids.h"
 #include "shell/desktop_open.h"
+#include "shell/splash_dlg.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {
@@ -37,14 +41,15 @@ public:
     void SaveAs(const CString& path)
     {
         pv::test::QueueFileDialogReply(path);
-        Command(57604);
+        Command(ID_FILE_SAVE_AS);
     }
 };
 
 TEST_F(Program, StartUpRunsItsDialogsOnceInOrder)
 {
     Start();
-    EXPECT_EQ(dialogsShown, (std::vector<UINT>{161, 166, 163, 133}));
+    EXPECT_EQ(dialogsShown,
+              (std::vector<UINT>{IDD_SPLASH, IDD_LIST_CHOICE, IDD_START_CHOICE, IDD_PROJECT_PROPERTIES}));
     EXPECT_EQ(pv::test::UnscriptedDialogs().size(), 0u);
     EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
     EXPECT_EQ(folder.Read("First.dat"), "1");
@@ -85,7 +90,7 @@ TEST_F(Program, FirstRunLanguageChoice)
     // With "First.dat" there the question is not asked again.
     pv::test::ClearDialogLog();
     Start();
-    EXPECT_EQ(dialogsShown, (std::vector<UINT>{161, 163, 133}));
+    EXPECT_EQ(dialogsShown, (std::vector<UINT>{IDD_SPLASH, IDD_START_CHOICE, IDD_PROJECT_PROPERTIES}));
     EXPECT_TRUE(pv::test::UnscriptedDialogs().empty());
 }
 
@@ -96,11 +101,11 @@ TEST_F(Program, PreferencesReadAtStart)
     Start();
     EXPECT_EQ(view->m_language, 1);
     EXPECT_EQ(view->m_project.m_language, 1);
-    EXPECT_STREQ(MenuText(57600), "E336");
-    EXPECT_STREQ(MenuText(32812), "ONE.PRO");
-    EXPECT_STREQ(MenuText(32815), "-");
-    EXPECT_STREQ(MenuText(32814), "TWO.PRO");
-    EXPECT_STREQ(MenuText(32813), "");
+    EXPECT_STREQ(MenuText(ID_FILE_NEW), "E336");
+    EXPECT_STREQ(MenuText(ID_RECENT_FILE_1), "ONE.PRO");
+    EXPECT_STREQ(MenuText(ID_RECENT_FILE_2), "-");
+    EXPECT_STREQ(MenuText(ID_RECENT_FILE_3), "TWO.PRO");
+    EXPECT_STREQ(MenuText(ID_RECENT_FILE_4), "");
     for (int i = 0; i < 13; ++i) EXPECT_EQ(view->m_reportOptions[i], i % 2) << i;
 }
 
@@ -123,11 +128,11 @@ TEST_F(Program, LanguageFilesOfEachLanguageNumber)
 
 TEST_F(Program, EscapeInTheStartChoiceOpensTheProjectProperties)
 {
-    pv::test::OnNextDialog(161, [](CDialog& d) { pv::test::FireTimer(&d, 180); });
-    pv::test::OnNextDialog(166, [](CDialog& d) { pv::test::PressButton(&d, IDOK); });
-    pv::test::OnNextDialog(163, [](CDialog& d) { pv::test::PressKey(&d, VK_ESCAPE); });
+    pv::test::OnNextDialog(IDD_SPLASH, [](CDialog& d) { pv::test::FireTimer(&d, CSplashDlg::kTimerId); });
+    pv::test::OnNextDialog(IDD_LIST_CHOICE, [](CDialog& d) { pv::test::PressButton(&d, IDOK); });
+    pv::test::OnNextDialog(IDD_START_CHOICE, [](CDialog& d) { pv::test::PressKey(&d, VK_ESCAPE); });
     bool propertiesShown = false;
-    pv::test::OnNextDialog(133, [&](CDialog&) { propertiesShown = true; });
+    pv::test::OnNextDialog(IDD_PROJECT_PROPERTIES, [&](CDialog&) { propertiesShown = true; });
     app = std::make_unique<CPalvendoVXApp>();
     ASSERT_TRUE(app->InitInstance());
     view = dynamic_cast<CPalvendoVXView*>(static_cast<CFrameWnd*>(app->m_pMainWnd)->GetActiveView());
@@ -167,7 +172,7 @@ TEST_F(Program, ProjectNameIsTheSameWhateverTheCaseOfThePath)
     SaveAs(ProjectPath("Mixed Case.PRO"));
     CString afterSave = view->m_panel.projectName;
     pv::test::QueueFileDialogReply(ProjectPath("mixed case.pro"));
-    Command(57601);
+    Command(ID_FILE_OPEN);
     EXPECT_STREQ(view->m_panel.projectName, afterSave);
     EXPECT_STREQ(afterSave, "MIXED CASE.PRO");
 }
@@ -185,7 +190,7 @@ TEST_F(Program, OpenRefusesFilesThatAreNoProject)
         pv::test::ClearMessageBoxes();
         view->m_modified = 0;
         pv::test::QueueFileDialogReply(ProjectPath(c.file));
-        Command(57601);
+        Command(ID_FILE_OPEN);
         ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << c.file;
         EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, c.message) << c.file;
         EXPECT_STREQ(view->m_panel.projectName, "GOOD.PRO") << c.file;
@@ -217,7 +222,7 @@ TEST_F(Program, LanguageSwitchChangesMenusTipsAndPreferences)
 {
     Start();
     SaveAs(ProjectPath("a.pro"));
-    CString recentItem = MenuText(32812);
+    CString recentItem = MenuText(ID_RECENT_FILE_1);
     EXPECT_STREQ(recentItem, "A.PRO");
     CToolBar& bar = frame->m_wndToolBar;
     auto tipOf = [&bar](UINT id) {
@@ -225,14 +230,16 @@ TEST_F(Program, LanguageSwitchChangesMenusTipsAndPreferences)
             if (bar.GetItemID(i) == id) return bar.TipFor(i);
         return CString("missing");
     };
-    EXPECT_STREQ(tipOf(57600), "T293");
+    EXPECT_STREQ(tipOf(ID_FILE_NEW), "T293");
 
-    Command(32772);
+    Command(ID_LANGUAGE_ENGLISH);
     struct Case {
         UINT id;
         const char* text;
-    } items[] = {{57600, "E336"}, {57601, "E337"}, {57665, "E346"}, {32773, "E336"},
-                 {32843, "E305"}, {57664, "E359"}, {32771, "&Espa\xf1ol"}, {32772, "En&glish"}};
+    } items[] = {{ID_FILE_NEW, "E336"},         {ID_FILE_OPEN, "E337"},
+                 {ID_APP_EXIT, "E346"},         {ID_ROOM_NEW, "E336"},
+                 {ID_REFERENCE_MANUAL, "E305"}, {ID_APP_ABOUT, "E359"},
+                 {ID_LANGUAGE_SPANISH, "&Espa\xf1ol"}, {ID_LANGUAGE_ENGLISH, "En&glish"}};
     for (const Case& c : items) EXPECT_STREQ(MenuText(c.id), c.text) << c.id;
     for (int i = 0; i < 5; ++i) {
         CString title;
@@ -242,16 +249,16 @@ TEST_F(Program, LanguageSwitchChangesMenusTipsAndPreferences)
     CString sub;
     frame->GetMenu()->GetSubMenu(3)->GetMenuString(1, sub, MF_BYPOSITION);
     EXPECT_STREQ(sub, "E420");
-    EXPECT_STREQ(MenuText(32812), recentItem);
-    EXPECT_STREQ(tipOf(57600), "E293");
-    EXPECT_STREQ(tipOf(32822), "E291, E292");
-    EXPECT_EQ(frame->GetMenu()->GetMenuState(32772, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
-    EXPECT_EQ(frame->GetMenu()->GetMenuState(32771, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_STREQ(MenuText(ID_RECENT_FILE_1), recentItem);
+    EXPECT_STREQ(tipOf(ID_FILE_NEW), "E293");
+    EXPECT_STREQ(tipOf(ID_ROUTES_AND_CONTROL_POINTS_BUTTON), "E291, E292");
+    EXPECT_EQ(frame->GetMenu()->GetMenuState(ID_LANGUAGE_ENGLISH, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+    EXPECT_EQ(frame->GetMenu()->GetMenuState(ID_LANGUAGE_SPANISH, MF_BYCOMMAND) & MF_CHECKED, 0u);
     EXPECT_EQ(folder.Read("Preferencias.dat").substr(0, 4), "01\r\n");
     EXPECT_EQ(Summary().Left(4), "E1:\r");
 
-    Command(32771);
-    EXPECT_STREQ(MenuText(57600), "T336");
+    Command(ID_LANGUAGE_SPANISH);
+    EXPECT_STREQ(MenuText(ID_FILE_NEW), "T336");
     EXPECT_EQ(folder.Read("Preferencias.dat").substr(0, 2), "00");
 }
 
@@ -262,12 +269,30 @@ TEST_F(Program, ToolTipTable)
         UINT id;
         int result;
         const char* text;
-    } cases[] = {{32784, 1, "T227"}, {32785, 1, "T283"}, {32786, 1, "T28"},  {32787, 1, "T298"},
-                 {32788, 1, "T300"}, {32789, 1, "T93"},  {32793, 1, "T5"},   {32794, 1, "T303"},
-                 {32799, 1, "T302"}, {32802, 1, "T299"}, {32803, 1, "T305"}, {32819, 1, "T278"},
-                 {32820, 1, "T297"}, {32821, 1, "T260"}, {32822, 1, "T291, T292"}, {32823, 1, "T301"},
-                 {32825, 1, "T63"},  {32831, 1, "T386"}, {57600, 1, "T293"}, {57601, 1, "T294"},
-                 {57603, 1, "T295"}, {57607, 1, "T296"}, {57664, 1, "T304"}, {57604, 0, "untouched"},
+    } cases[] = {{ID_ROOM_NEW_BUTTON, 1, "T227"},
+                 {ID_ROOM_COLOURS_BUTTON, 1, "T283"},
+                 {ID_ROOM_PROPERTIES_BUTTON, 1, "T28"},
+                 {ID_ROOM_EDIT_BUTTON, 1, "T298"},
+                 {ID_LUMINAIRES_DISTRIBUTE_BUTTON, 1, "T300"},
+                 {ID_ROOM_OBJECTS_BUTTON, 1, "T93"},
+                 {ID_CALCULATE_ROOMS_BUTTON, 1, "T5"},
+                 {ID_INVERSE_CALCULATION_BUTTON, 1, "T303"},
+                 {ID_ROOM_DELETE_BUTTON, 1, "T302"},
+                 {ID_LUMINAIRE_MODELS_ADD_BUTTON, 1, "T299"},
+                 {ID_REFERENCE_MANUAL_BUTTON, 1, "T305"},
+                 {ID_REPORT_CONTENTS_BUTTON, 1, "T278"},
+                 {ID_PROJECT_PROPERTIES_BUTTON, 1, "T297"},
+                 {ID_LUMINAIRE_LIST_BUTTON, 1, "T260"},
+                 {ID_ROUTES_AND_CONTROL_POINTS_BUTTON, 1, "T291, T292"},
+                 {ID_ROOM_RECOVER_BUTTON, 1, "T301"},
+                 {ID_ROOM_WORK_PLANE_BUTTON, 1, "T63"},
+                 {ID_DXF_LINK_BUTTON, 1, "T386"},
+                 {ID_FILE_NEW, 1, "T293"},
+                 {ID_FILE_OPEN, 1, "T294"},
+                 {ID_FILE_SAVE, 1, "T295"},
+                 {ID_FILE_PRINT, 1, "T296"},
+                 {ID_APP_ABOUT, 1, "T304"},
+                 {ID_FILE_SAVE_AS, 0, "untouched"},
                  {0, 0, "untouched"}};
     for (const Case& c : cases) {
         CString text = "untouched";
@@ -287,13 +312,13 @@ TEST_F(Program, RecentFilesSurviveARestart)
 
     Start();
     for (int i = 0; i < 4; ++i) EXPECT_STREQ(view->m_recent[i], expected[i]) << i;
-    EXPECT_STREQ(MenuText(32812), "TWO.PRO");
-    EXPECT_STREQ(MenuText(32815), "ONE.PRO");
-    EXPECT_STREQ(MenuText(32814), "");
+    EXPECT_STREQ(MenuText(ID_RECENT_FILE_1), "TWO.PRO");
+    EXPECT_STREQ(MenuText(ID_RECENT_FILE_2), "ONE.PRO");
+    EXPECT_STREQ(MenuText(ID_RECENT_FILE_3), "");
 
     // The second entry opens its project and comes to the front.
     view->m_modified = 0;
-    Command(32815);
+    Command(ID_RECENT_FILE_2);
     EXPECT_STREQ(view->m_panel.projectName, "ONE.PRO");
     EXPECT_STREQ(view->m_recent[0], expected[1]);
     EXPECT_STREQ(view->m_recent[1], expected[0]);
@@ -307,7 +332,7 @@ TEST_F(Program, RecentFileOpenedAfterSavingFirstComesToTheFront)
     view->m_modified = 1;
     pv::test::QueueMessageBoxReply(IDYES);
     pv::test::QueueFileDialogReply(ProjectPath("s.pro"));   // recent: S, A, B
-    Command(32815);                                          // entry 1 was B when chosen
+    Command(ID_RECENT_FILE_2);                              // entry 1 was B when chosen
     CString b = ProjectPath("b.pro"), s = ProjectPath("s.pro"), a = ProjectPath("a.pro");
     b.MakeUpper();
     s.MakeUpper();
@@ -323,7 +348,7 @@ TEST_F(Program, LanguageSwitchKeepsTheCurrentRoom)
     Start();
     view->m_panel.rooms.resize(2);
     view->m_panel.currentRoom = 1;
-    Command(32772);
+    Command(ID_LANGUAGE_ENGLISH);
     EXPECT_EQ(view->m_panel.currentRoom, 1);
     EXPECT_EQ(view->m_panel.RoomTabs().size(), 2u);
 }
@@ -350,8 +375,8 @@ TEST_F(Program, PageTabsStandFromTheStartAndFollowTheLanguage)
         UINT command;
         std::vector<CString> pages;
     } cases[] = {
-        {32772, {"E3", "E25", "E24"}},
-        {32771, {"T3", "T25", "T24"}},
+        {ID_LANGUAGE_ENGLISH, {"E3", "E25", "E24"}},
+        {ID_LANGUAGE_SPANISH, {"T3", "T25", "T24"}},
     };
     for (const Case& c : cases) {
         Command(c.command);
@@ -388,9 +413,9 @@ TEST_F(Program, RecentEntriesThatOpenNothing)
     view->m_recent[0] = "-";
     view->m_recent[1] = ProjectPath("gone.pro");
     view->m_modified = 0;
-    Command(32812);
+    Command(ID_RECENT_FILE_1);
     EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
-    Command(32815);
+    Command(ID_RECENT_FILE_2);
     ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u);
     EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, "T231");
     EXPECT_STREQ(view->m_recent[1], ProjectPath("gone.pro"));
@@ -399,7 +424,7 @@ TEST_F(Program, RecentEntriesThatOpenNothing)
     SaveAs(ProjectPath("here.pro"));
     pv::test::ClearMessageBoxes();
     view->m_modified = 1;
-    Command(32812);
+    Command(ID_RECENT_FILE_1);
     EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
     EXPECT_EQ(view->m_modified, 1);
 }
@@ -452,9 +477,9 @@ TEST_F(Program, YesWithoutASaveStopsNewOpenAndRecent)
         UINT command;
         std::vector<int> replies;   // message boxes in order
     } cases[] = {
-        {"new project", 57600, {IDYES, IDYES}},
-        {"open project", 57601, {IDYES}},
-        {"recent file", 32812, {IDYES}},
+        {"new project", ID_FILE_NEW, {IDYES, IDYES}},
+        {"open project", ID_FILE_OPEN, {IDYES}},
+        {"recent file", ID_RECENT_FILE_1, {IDYES}},
     };
     for (const Case& c : cases) {
         Start(NewProjectTyped());
@@ -479,12 +504,12 @@ TEST_F(Program, NewProjectAnswers)
     SaveAs(ProjectPath("n.pro"));
     // No to "new project?": nothing changes.
     pv::test::QueueMessageBoxReply(IDNO);
-    Command(57600);
+    Command(ID_FILE_NEW);
     EXPECT_STREQ(view->m_panel.projectName, "N.PRO");
     // Yes, then No to saving: an empty project.
     pv::test::QueueMessageBoxReply(IDYES);
     pv::test::QueueMessageBoxReply(IDNO);
-    Command(57600);
+    Command(ID_FILE_NEW);
     EXPECT_STREQ(view->m_panel.projectName, "");
     EXPECT_STREQ(view->m_projectPath, "");
     EXPECT_STREQ(WindowTitle(), "Palvendo VX 2.0 - ");
@@ -496,7 +521,7 @@ TEST_F(Program, NewProjectAnswers)
     // Save without a name is save as.
     SaveAs(ProjectPath("m.pro"));
     view->m_modified = 1;
-    Command(57603);
+    Command(ID_FILE_SAVE);
     EXPECT_EQ(view->m_modified, 0);
 }
 
@@ -508,11 +533,11 @@ TEST_F(Program, ManualOpensThePageOfTheLanguage)
     folder.Write("Manual/manual.htm", "es");
     folder.Write("Manual/manual_1.htm", "en");
     Start();
-    Command(32843);
-    Command(32772);
-    Command(32803);
+    Command(ID_REFERENCE_MANUAL);
+    Command(ID_LANGUAGE_ENGLISH);
+    Command(ID_REFERENCE_MANUAL_BUTTON);
     view->SetLanguage(2);
-    Command(32843);
+    Command(ID_REFERENCE_MANUAL);
     SetDesktopOpenerForTests({});
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], std::string(folder.File("Manual/manual.htm")));
@@ -537,9 +562,9 @@ TEST_F(Program, OptionSwitchesToggleTheirChecks)
         UINT id;
         int* value;
         int start;
-    } cases[] = {{32839, &view->m_project.m_wallNumbers, 1},
-                 {32840, &view->m_project.m_isoluxNumbers, 1},
-                 {32841, &view->m_project.m_showDxf, 0}};
+    } cases[] = {{ID_SHOW_WALL_NUMBERS, &view->m_project.m_wallNumbers, 1},
+                 {ID_SHOW_ISOLUX_NUMBERS, &view->m_project.m_isoluxNumbers, 1},
+                 {ID_SHOW_DXF_UNDERLAY, &view->m_project.m_showDxf, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(*c.value, c.start) << c.id;
         EXPECT_EQ((frame->GetMenu()->GetMenuState(c.id, MF_BYCOMMAND) & MF_CHECKED) != 0, c.start == 1) << c.id;
@@ -561,7 +586,7 @@ class Properties : public ProgramTest {};
 CTime ShownDate(CDialog& d)
 {
     CTime t;
-    dynamic_cast<CDateTimeCtrl*>(d.GetDlgItem(1017))->GetTime(t);
+    dynamic_cast<CDateTimeCtrl*>(d.GetDlgItem(IDC_PROPS_DATE))->GetTime(t);
     return t;
 }
 
@@ -594,13 +619,13 @@ TEST_F(Properties, DateAndDescriptionRules)
         view->m_project.m_description = "before";
         view->m_modified = 0;
         CString shown;
-        pv::test::OnNextDialog(133, [&](CDialog& d) {
+        pv::test::OnNextDialog(IDD_PROJECT_PROPERTIES, [&](CDialog& d) {
             CTime t = ShownDate(d);
             shown.Format("%02d/%02d/%04d", t.GetDay(), t.GetMonth(), t.GetYear());
-            pv::test::TypeText(&d, 1007, c.description);
+            pv::test::TypeText(&d, IDC_PROPS_DESCRIPTION, c.description);
             pv::test::PressButton(&d, c.ok ? IDOK : IDCANCEL);
         });
-        Command(32806);
+        Command(ID_PROJECT_PROPERTIES);
         EXPECT_STREQ(shown, c.shown ? CString(c.shown) : today) << c.what;
         EXPECT_STREQ(view->m_project.m_date, c.after ? CString(c.after) : today) << c.what;
         EXPECT_EQ(view->m_modified, c.modified) << c.what;
@@ -618,14 +643,16 @@ TEST_F(Properties, LabelsCaptionAndIconsComeFromTheProgram)
     Start();
     CString caption, labels[9];
     bool icons = false;
-    const int ids[9] = {1001, 1002, 1003, 1004, 1005, 1011, 1013, 1015, 1018};
-    pv::test::OnNextDialog(133, [&](CDialog& d) {
+    const UINT ids[9] = {IDC_PROPS_NAME_LABEL,      IDC_PROPS_DESCRIPTION_LABEL, IDC_PROPS_CLIENT_LABEL,
+                         IDC_PROPS_DESIGNER_LABEL,  IDC_PROPS_COMPANY_LABEL,     IDC_PROPS_ADDRESS_LABEL,
+                         IDC_PROPS_PHONE_FAX_LABEL, IDC_PROPS_EMAIL_LABEL,       IDC_PROPS_DATE_LABEL};
+    pv::test::OnNextDialog(IDD_PROJECT_PROPERTIES, [&](CDialog& d) {
         d.GetWindowText(caption);
         for (int i = 0; i < 9; ++i) d.GetDlgItemText(ids[i], labels[i]);
         icons = static_cast<CButton*>(d.GetDlgItem(IDOK))->GetIcon() != nullptr &&
                 static_cast<CButton*>(d.GetDlgItem(IDCANCEL))->GetIcon() != nullptr;
     });
-    Command(32820);
+    Command(ID_PROJECT_PROPERTIES_BUTTON);
     EXPECT_STREQ(caption, "T3");
     const char* expected[9] = {"T15", "T7", "T9", "T10", "T11", "T12", "T13", "T14", "T8"};
     for (int i = 0; i < 9; ++i) EXPECT_STREQ(labels[i], expected[i]) << ids[i];

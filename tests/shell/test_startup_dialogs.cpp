@@ -6,6 +6,8 @@
 #include "platform/controls.h"
 #include "platform/file.h"
 #include "platform/listctrl.h"
+#include "resources/control_ids.h"
+#include "resources/resource_ids.h"
 #include "shell/about_dlg.h"
 #include "shell/list_choice_dlg.h"
 #include "shell/splash_dlg.h"
@@ -39,9 +41,9 @@ TEST_F(StartupDialogs, AboutShowsVersionRevisionAndEngine)
         CFile::Remove(folder.File("ver.dat"));
         if (c.ver) folder.Write("ver.dat", c.ver);
         CString release, engine;
-        pv::test::OnNextDialog(100, [&](CDialog& d) {
-            d.GetDlgItemText(1001, release);
-            d.GetDlgItemText(1002, engine);
+        pv::test::OnNextDialog(IDD_ABOUT, [&](CDialog& d) {
+            d.GetDlgItemText(IDC_ABOUT_RELEASE, release);
+            d.GetDlgItemText(IDC_ABOUT_ENGINE, engine);
             pv::test::PressButton(&d, IDOK);
         });
         CAboutDlg about;
@@ -56,7 +58,7 @@ TEST_F(StartupDialogs, SplashEndsOnItsTimerOrAClick)
     {
         CSplashDlg splash;
         bool timerSet = false;
-        pv::test::OnNextDialog(161, [&](CDialog& d) {
+        pv::test::OnNextDialog(IDD_SPLASH, [&](CDialog& d) {
             timerSet = pv::test::FireTimer(&d, CSplashDlg::kTimerId);
         });
         EXPECT_EQ(splash.DoModal(), IDOK);
@@ -64,7 +66,7 @@ TEST_F(StartupDialogs, SplashEndsOnItsTimerOrAClick)
     }
     {
         CSplashDlg splash;
-        pv::test::OnNextDialog(161, [&](CDialog& d) { pv::test::Click(&d, CPoint(200, 150)); });
+        pv::test::OnNextDialog(IDD_SPLASH, [&](CDialog& d) { pv::test::Click(&d, CPoint(200, 150)); });
         EXPECT_EQ(splash.DoModal(), 0);
     }
 }
@@ -85,14 +87,14 @@ TEST_F(StartupDialogs, StartChoiceGivesCancelForNewAndOkForOpen)
     for (const Case& c : cases) {
         CString first, second, button;
         CStartChoiceDlg dlg;
-        pv::test::OnNextDialog(163, [&](CDialog& d) {
-            auto* list = static_cast<CListCtrl*>(d.GetDlgItem(1000));
+        pv::test::OnNextDialog(IDD_START_CHOICE, [&](CDialog& d) {
+            auto* list = static_cast<CListCtrl*>(d.GetDlgItem(IDC_START_LIST));
             first = list->GetItemText(0, 0);
             second = list->GetItemText(1, 0);
-            d.GetDlgItemText(1041, button);
-            if (c.select >= 0) pv::test::SelectItem(&d, 1000, c.select);
+            d.GetDlgItemText(IDC_START_CHOOSE, button);
+            if (c.select >= 0) pv::test::SelectItem(&d, IDC_START_LIST, c.select);
             if (c.escape) pv::test::PressKey(&d, VK_ESCAPE);
-            else pv::test::PressButton(&d, 1041);
+            else pv::test::PressButton(&d, IDC_START_CHOOSE);
         });
         EXPECT_EQ(dlg.DoModal(), c.result) << c.what;
         EXPECT_STREQ(first, "T293");
@@ -106,13 +108,13 @@ TEST_F(StartupDialogs, StartChoiceWithoutSelectionStaysOpen)
 {
     CStartChoiceDlg dlg;
     bool open = false;
-    pv::test::OnNextDialog(163, [&](CDialog& d) {
-        auto* list = static_cast<CListCtrl*>(d.GetDlgItem(1000));
+    pv::test::OnNextDialog(IDD_START_CHOICE, [&](CDialog& d) {
+        auto* list = static_cast<CListCtrl*>(d.GetDlgItem(IDC_START_LIST));
         list->SetItemState(0, 0, LVIS_SELECTED);
-        pv::test::PressButton(&d, 1041);
+        pv::test::PressButton(&d, IDC_START_CHOOSE);
         open = d.IsModalRunning();
-        pv::test::SelectItem(&d, 1000, 1);
-        pv::test::PressButton(&d, 1041);
+        pv::test::SelectItem(&d, IDC_START_LIST, 1);
+        pv::test::PressButton(&d, IDC_START_CHOOSE);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(open);
@@ -141,13 +143,13 @@ TEST_F(StartupDialogs, ListChoice)
         dlg.m_mode = c.mode;
         CString shown[2];
         bool cancelUsable = true;
-        pv::test::OnNextDialog(166, [&](CDialog& d) {
-            auto* list = static_cast<CListBox*>(d.GetDlgItem(1000));
+        pv::test::OnNextDialog(IDD_LIST_CHOICE, [&](CDialog& d) {
+            auto* list = static_cast<CListBox*>(d.GetDlgItem(IDC_CHOICE_LIST));
             ASSERT_EQ(list->GetCount(), 2);
             for (int i = 0; i < 2; ++i) list->GetText(i, shown[i]);
             CWnd* cancel = d.GetDlgItem(IDCANCEL);
             cancelUsable = cancel->IsWindowVisible() || cancel->IsWindowEnabled();
-            if (c.select >= 0) pv::test::SelectItem(&d, 1000, c.select);
+            if (c.select >= 0) pv::test::SelectItem(&d, IDC_CHOICE_LIST, c.select);
             if (c.escape) pv::test::PressKey(&d, VK_ESCAPE);
             else pv::test::PressButton(&d, IDOK);
         });

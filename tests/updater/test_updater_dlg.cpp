@@ -46,8 +46,8 @@ Shown Read(CUpdaterDlg& dlg)
         s.log.push_back(line.str());
     }
     s.exitText = Text(dlg, IDCANCEL);
-    s.label = Text(dlg, 1003);
-    s.step = Text(dlg, 1001);
+    s.label = Text(dlg, IDC_UPDATER_LANGUAGE_LABEL);
+    s.step = Text(dlg, IDC_UPDATER_STEP);
     s.updateText = Text(dlg, IDOK);
     s.updateVisible = dlg.GetDlgItem(IDOK)->IsWindowVisible();
     s.updateEnabled = dlg.GetDlgItem(IDOK)->IsWindowEnabled();

@@ -1,0 +1,36 @@
+// Resource ids of the main program: dialog templates (IDD_), the main window's resources
+// (IDR_), bitmaps (IDB_), icons (IDI_) and the child windows the program creates (IDC_).
+// The application title is the window layer's string AFX_IDS_APP_TITLE. Control ids of
+// the dialog templates are in resources/control_ids.h.
+#pragma once
+
+#include "platform/types.h"
+
+// Dialog templates.
+constexpr UINT IDD_ABOUT = 100;
+constexpr UINT IDD_PROJECT_FORM = 101;
+constexpr UINT IDD_PROJECT_PROPERTIES = 133;
+constexpr UINT IDD_SPLASH = 161;
+constexpr UINT IDD_START_CHOICE = 163;
+constexpr UINT IDD_LIST_CHOICE = 166;
+
+// The main window's menu, toolbar (and its strip bitmap), accelerators and the document
+// template's strings.
+constexpr UINT IDR_MAINFRAME = 128;
+// The editors' pop-up menus.
+constexpr UINT IDR_EDITOR_POPUPS = 133;
+
+// Bitmaps.
+constexpr UINT IDB_FORM_HEADER = 130;
+constexpr UINT IDB_SPLASH = 162;
+constexpr UINT IDB_START_CHOICES = 164;
+
+// Icons.
+constexpr UINT IDI_PROGRAM = 128;
+constexpr UINT IDI_CANCEL = 176;
+constexpr UINT IDI_OK = 179;
+
+// Child windows created at run time: the project panel on the form, the 3D room window
+// on the panel.
+constexpr UINT IDC_PROJECT_PANEL = 130;
+constexpr UINT IDC_ROOM_GL = 131;
