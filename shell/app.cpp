@@ -17,8 +17,9 @@ BOOL CPalvendoVXApp::InitInstance()
     AfxEnableControlContainer();
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(4);
-    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, [] { return new CPalvendoVXDoc; }, [] { return new CMainFrame; },
-                                          [] { return new CPalvendoVXView; }));
+    AddDocTemplate(new CSingleDocTemplate(
+        IDR_MAINFRAME, [] { return new CPalvendoVXDoc; }, [] { return new CMainFrame; },
+        [] { return new CPalvendoVXView; }));
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo)) return FALSE;

@@ -56,12 +56,12 @@ ViewCommandTable CPalvendoVXView::MaintenanceCommands()
 {
     using V = CPalvendoVXView;
     static const ViewCommand rows[] = {
-        {ID_REPORT_CONTENTS, ID_REPORT_CONTENTS_BUTTON, Run<&V::OnReportContents>, 278, 278},
-        {ID_PDF_EXPORT, 0, Run<&V::OnExportPdf>, 343},
-        {ID_DXF_LINK, ID_DXF_LINK_BUTTON, Run<&V::OnLinkDxf>, 385, 386},
-        {ID_DXF_LAYERS, 0, Run<&V::OnDxfLayers>, 388},
-        {ID_DXF_EXPORT, 0, Run<&V::OnExportDxf>, 422},
-        {ID_DELETE_CALCULATIONS, 0, Run<&V::DeleteCalculationFiles>, 431},
+        {ID_REPORT_CONTENTS, ID_REPORT_CONTENTS_BUTTON, Call<&V::OnReportContents>, 278, 278},
+        {ID_PDF_EXPORT, 0, Call<&V::OnExportPdf>, 343},
+        {ID_DXF_LINK, ID_DXF_LINK_BUTTON, Call<&V::OnLinkDxf>, 385, 386},
+        {ID_DXF_LAYERS, 0, Call<&V::OnDxfLayers>, 388},
+        {ID_DXF_EXPORT, 0, Call<&V::OnExportDxf>, 422},
+        {ID_DELETE_CALCULATIONS, 0, Call<&V::DeleteCalculationFiles>, 431},
     };
     return rows;
 }

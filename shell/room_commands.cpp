@@ -10,21 +10,21 @@ ViewCommandTable CPalvendoVXView::RoomCommands()
 {
     using V = CPalvendoVXView;
     static const ViewCommand rows[] = {
-        {ID_ROOM_NEW, ID_ROOM_NEW_BUTTON, Run<&V::OnNewRoom>, 336, 227},
-        {ID_ROOM_EDIT, ID_ROOM_EDIT_BUTTON, Run<&V::OnEditRoom>, 347, 298},
-        {ID_ROOM_DELETE, ID_ROOM_DELETE_BUTTON, Run<&V::OnDeleteRoom>, 355, 302},
-        {ID_ROOM_PROPERTIES, ID_ROOM_PROPERTIES_BUTTON, Run<&V::OnRoomProperties>, 340, 28},
-        {ID_ROOM_COLOURS, ID_ROOM_COLOURS_BUTTON, Run<&V::OnRoomColours>, 349, 283},
-        {ID_ROOM_WORK_PLANE, ID_ROOM_WORK_PLANE_BUTTON, Run<&V::OnWorkPlaneHeight>, 63, 63},
-        {ID_LUMINAIRE_MODELS_ADD, ID_LUMINAIRE_MODELS_ADD_BUTTON, Run<&V::OnAddLuminaireModels>, 350, 299},
-        {ID_LUMINAIRE_LIST, ID_LUMINAIRE_LIST_BUTTON, Run<&V::OnLuminaireList>, 351, 260},
-        {ID_LUMINAIRES_DISTRIBUTE, ID_LUMINAIRES_DISTRIBUTE_BUTTON, Run<&V::OnDistributeLuminaires>, 352, 300},
-        {ID_ROOM_OBJECTS, ID_ROOM_OBJECTS_BUTTON, Run<&V::OnRoomObjects>, 353, 93},
-        {ID_ROUTES_AND_CONTROL_POINTS, ID_ROUTES_AND_CONTROL_POINTS_BUTTON, Run<&V::OnRoutesAndControlPoints>, 354, 291,
-         292},
-        {ID_ROOM_RECOVER, ID_ROOM_RECOVER_BUTTON, Run<&V::OnRecoverRoom>, 356, 301},
-        {ID_CALCULATE_ROOMS, ID_CALCULATE_ROOMS_BUTTON, Run<&V::OnCalculateRooms>, 357, 5},
-        {ID_INVERSE_CALCULATION, ID_INVERSE_CALCULATION_BUTTON, Run<&V::OnInverseCalculation>, 358, 303},
+        {ID_ROOM_NEW, ID_ROOM_NEW_BUTTON, Call<&V::OnNewRoom>, 336, 227},
+        {ID_ROOM_EDIT, ID_ROOM_EDIT_BUTTON, Call<&V::OnEditRoom>, 347, 298},
+        {ID_ROOM_DELETE, ID_ROOM_DELETE_BUTTON, Call<&V::OnDeleteRoom>, 355, 302},
+        {ID_ROOM_PROPERTIES, ID_ROOM_PROPERTIES_BUTTON, Call<&V::OnRoomProperties>, 340, 28},
+        {ID_ROOM_COLOURS, ID_ROOM_COLOURS_BUTTON, Call<&V::OnRoomColours>, 349, 283},
+        {ID_ROOM_WORK_PLANE, ID_ROOM_WORK_PLANE_BUTTON, Call<&V::OnWorkPlaneHeight>, 63, 63},
+        {ID_LUMINAIRE_MODELS_ADD, ID_LUMINAIRE_MODELS_ADD_BUTTON, Call<&V::OnAddLuminaireModels>, 350, 299},
+        {ID_LUMINAIRE_LIST, ID_LUMINAIRE_LIST_BUTTON, Call<&V::OnLuminaireList>, 351, 260},
+        {ID_LUMINAIRES_DISTRIBUTE, ID_LUMINAIRES_DISTRIBUTE_BUTTON, Call<&V::OnDistributeLuminaires>, 352, 300},
+        {ID_ROOM_OBJECTS, ID_ROOM_OBJECTS_BUTTON, Call<&V::OnRoomObjects>, 353, 93},
+        {ID_ROUTES_AND_CONTROL_POINTS, ID_ROUTES_AND_CONTROL_POINTS_BUTTON, Call<&V::OnRoutesAndControlPoints>,
+         354, 291, 292},
+        {ID_ROOM_RECOVER, ID_ROOM_RECOVER_BUTTON, Call<&V::OnRecoverRoom>, 356, 301},
+        {ID_CALCULATE_ROOMS, ID_CALCULATE_ROOMS_BUTTON, Call<&V::OnCalculateRooms>, 357, 5},
+        {ID_INVERSE_CALCULATION, ID_INVERSE_CALCULATION_BUTTON, Call<&V::OnInverseCalculation>, 358, 303},
     };
     return rows;
 }

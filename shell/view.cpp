@@ -36,6 +36,11 @@ void OpenRecent(CPalvendoVXView& view)
 
 const UINT kFileDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
+void SetCheck(CMenu& menu, UINT command, bool checked)
+{
+    menu.CheckMenuItem(command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
 }  // namespace
 
 CPalvendoVXView::CPalvendoVXView() : CFormView(IDD_PROJECT_FORM)
@@ -53,27 +58,27 @@ ViewCommandTable CPalvendoVXView::ProjectCommands()
 {
     using V = CPalvendoVXView;
     static const ViewCommand rows[] = {
-        {ID_FILE_NEW, ID_FILE_NEW, Run<&V::OnNewProject>, 336, 293},
-        {ID_FILE_OPEN, ID_FILE_OPEN, Run<&V::OnOpenProject>, 337, 294},
-        {ID_FILE_SAVE, ID_FILE_SAVE, Run<&V::OnSaveProject>, 338, 295},
-        {ID_FILE_SAVE_AS, 0, Run<&V::OnSaveProjectAs>, 339},
-        {ID_PROJECT_PROPERTIES, ID_PROJECT_PROPERTIES_BUTTON, Run<&V::OnProjectProperties>, 340, 297},
-        {ID_FILE_PRINT, ID_FILE_PRINT, Run<&V::NotAvailable>, 342, 296},
-        {ID_FILE_PRINT_DIRECT, 0, Run<&V::NotAvailable>},
-        {ID_FILE_PRINT_PREVIEW, 0, Run<&V::NotAvailable>, 344},
+        {ID_FILE_NEW, ID_FILE_NEW, Call<&V::OnNewProject>, 336, 293},
+        {ID_FILE_OPEN, ID_FILE_OPEN, Call<&V::OnOpenProject>, 337, 294},
+        {ID_FILE_SAVE, ID_FILE_SAVE, Call<&V::OnSaveProject>, 338, 295},
+        {ID_FILE_SAVE_AS, 0, Call<&V::OnSaveProjectAs>, 339},
+        {ID_PROJECT_PROPERTIES, ID_PROJECT_PROPERTIES_BUTTON, Call<&V::OnProjectProperties>, 340, 297},
+        {ID_FILE_PRINT, ID_FILE_PRINT, Call<&V::NotAvailable>, 342, 296},
+        {ID_FILE_PRINT_DIRECT, 0, Call<&V::NotAvailable>},
+        {ID_FILE_PRINT_PREVIEW, 0, Call<&V::NotAvailable>, 344},
         {ID_FILE_PRINT_SETUP, 0, nullptr, 345},
         {ID_RECENT_FILE_1, 0, OpenRecent<0>},
         {ID_RECENT_FILE_2, 0, OpenRecent<1>},
         {ID_RECENT_FILE_3, 0, OpenRecent<2>},
         {ID_RECENT_FILE_4, 0, OpenRecent<3>},
         {ID_APP_EXIT, 0, nullptr, 346},
-        {ID_LANGUAGE_SPANISH, 0, Run<&V::OnLanguageSpanish>},
-        {ID_LANGUAGE_ENGLISH, 0, Run<&V::OnLanguageEnglish>},
-        {ID_SHOW_WALL_NUMBERS, 0, Run<&V::OnToggleWallNumbers>, 417},
-        {ID_SHOW_ISOLUX_NUMBERS, 0, Run<&V::OnToggleIsoluxNumbers>, 418},
-        {ID_SHOW_DXF_UNDERLAY, 0, Run<&V::OnToggleDxfUnderlay>, 419},
+        {ID_LANGUAGE_SPANISH, 0, Call<&V::OnLanguageSpanish>},
+        {ID_LANGUAGE_ENGLISH, 0, Call<&V::OnLanguageEnglish>},
+        {ID_SHOW_WALL_NUMBERS, 0, Call<&V::OnToggleWallNumbers>, 417},
+        {ID_SHOW_ISOLUX_NUMBERS, 0, Call<&V::OnToggleIsoluxNumbers>, 418},
+        {ID_SHOW_DXF_UNDERLAY, 0, Call<&V::OnToggleDxfUnderlay>, 419},
         {ID_APP_ABOUT, ID_APP_ABOUT, nullptr, 359, 304},
-        {ID_REFERENCE_MANUAL, ID_REFERENCE_MANUAL_BUTTON, Run<&V::OnManual>, 305, 305},
+        {ID_REFERENCE_MANUAL, ID_REFERENCE_MANUAL_BUTTON, Call<&V::OnManual>, 305, 305},
     };
     return rows;
 }
@@ -195,17 +200,17 @@ void CPalvendoVXView::TranslateMenus()
     for (ViewCommandTable table : CommandTables())
         for (const ViewCommand& c : table)
             if (c.menuText != 0) menu->ModifyMenu(c.id, MF_BYCOMMAND | MF_STRING, c.id, KPWT(c.menuText));
-    menu->CheckMenuItem(ID_SHOW_WALL_NUMBERS, MF_BYCOMMAND | (m_project.m_wallNumbers == 1 ? MF_CHECKED : MF_UNCHECKED));
-    menu->CheckMenuItem(ID_SHOW_ISOLUX_NUMBERS, MF_BYCOMMAND | (m_project.m_isoluxNumbers == 1 ? MF_CHECKED : MF_UNCHECKED));
-    menu->CheckMenuItem(ID_SHOW_DXF_UNDERLAY, MF_BYCOMMAND | (m_project.m_showDxf == 1 ? MF_CHECKED : MF_UNCHECKED));
+    SetCheck(*menu, ID_SHOW_WALL_NUMBERS, m_project.m_wallNumbers == 1);
+    SetCheck(*menu, ID_SHOW_ISOLUX_NUMBERS, m_project.m_isoluxNumbers == 1);
+    SetCheck(*menu, ID_SHOW_DXF_UNDERLAY, m_project.m_showDxf == 1);
 }
 
 void CPalvendoVXView::UpdateLanguageChecks()
 {
     CMenu* menu = MainMenu();
     if (!menu) return;
-    menu->CheckMenuItem(ID_LANGUAGE_SPANISH, MF_BYCOMMAND | (m_language == 0 ? MF_CHECKED : MF_UNCHECKED));
-    menu->CheckMenuItem(ID_LANGUAGE_ENGLISH, MF_BYCOMMAND | (m_language == 1 ? MF_CHECKED : MF_UNCHECKED));
+    SetCheck(*menu, ID_LANGUAGE_SPANISH, m_language == 0);
+    SetCheck(*menu, ID_LANGUAGE_ENGLISH, m_language == 1);
 }
 
 void CPalvendoVXView::UpdateProjectText()
@@ -479,7 +484,7 @@ void CPalvendoVXView::OpenRecentFile(int position)
 void CPalvendoVXView::ToggleSwitch(int& value, UINT command)
 {
     value = value == 1 ? 0 : 1;
-    if (CMenu* menu = MainMenu()) menu->CheckMenuItem(command, MF_BYCOMMAND | (value == 1 ? MF_CHECKED : MF_UNCHECKED));
+    if (CMenu* menu = MainMenu()) SetCheck(*menu, command, value == 1);
     Invalidate(TRUE);
 }
 

@@ -28,7 +28,7 @@ using ViewCommandTable = std::span<const ViewCommand>;
 
 // The handler of a row that runs member function F of the view.
 template <auto F>
-void Run(CPalvendoVXView& view)
+void Call(CPalvendoVXView& view)
 {
     (view.*F)();
 }
