@@ -1,4 +1,4 @@
-// The program's only view: a form (template 101) that holds the project for the whole
+// The program's only view: a form (IDD_PROJECT_FORM) that holds the project for the whole
 // run and carries every menu and toolbar command.
 #pragma once
 
