@@ -56,6 +56,7 @@ ViewCommandTable CPalvendoVXView::MaintenanceCommands()
 {
     using V = CPalvendoVXView;
     static const ViewCommand rows[] = {
+        // command, toolbar button, handler, menu text, tip text(s)
         {ID_REPORT_CONTENTS, ID_REPORT_CONTENTS_BUTTON, Call<&V::OnReportContents>, 278, 278},
         {ID_PDF_EXPORT, 0, Call<&V::OnExportPdf>, 343},
         {ID_DXF_LINK, ID_DXF_LINK_BUTTON, Call<&V::OnLinkDxf>, 385, 386},

@@ -10,6 +10,7 @@ ViewCommandTable CPalvendoVXView::RoomCommands()
 {
     using V = CPalvendoVXView;
     static const ViewCommand rows[] = {
+        // command, toolbar button, handler, menu text, tip text(s)
         {ID_ROOM_NEW, ID_ROOM_NEW_BUTTON, Call<&V::OnNewRoom>, 336, 227},
         {ID_ROOM_EDIT, ID_ROOM_EDIT_BUTTON, Call<&V::OnEditRoom>, 347, 298},
         {ID_ROOM_DELETE, ID_ROOM_DELETE_BUTTON, Call<&V::OnDeleteRoom>, 355, 302},

@@ -58,6 +58,7 @@ ViewCommandTable CPalvendoVXView::ProjectCommands()
 {
     using V = CPalvendoVXView;
     static const ViewCommand rows[] = {
+        // command, toolbar button, handler, menu text, tip text(s)
         {ID_FILE_NEW, ID_FILE_NEW, Call<&V::OnNewProject>, 336, 293},
         {ID_FILE_OPEN, ID_FILE_OPEN, Call<&V::OnOpenProject>, 337, 294},
         {ID_FILE_SAVE, ID_FILE_SAVE, Call<&V::OnSaveProject>, 338, 295},
