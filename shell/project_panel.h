@@ -14,7 +14,7 @@
 #include "platform/menu.h"
 #include "platform/wnd.h"
 #include "shell/project_panel_tabs.h"
-#include "shell/room_gl_wnd.h"
+#include "roomview/room_gl_wnd.h"
 
 class CPlanRenderer;
 

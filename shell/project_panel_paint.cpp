@@ -5,7 +5,7 @@
 #include "lib/KPWDLL.h"
 #include "platform/file.h"
 #include "platform/wnddc.h"
-#include "shell/plan_renderer.h"
+#include "roomview/plan_renderer.h"
 #include "shell/project_panel.h"
 
 namespace {
@@ -211,8 +211,8 @@ void CProjectPanel::DrawPlanPage(CDC* dc, CPlanRenderer& r, const RECT& box)
     int zoom = room.m_zoom;
     room.m_zoom = 0;  // the plan page always shows the whole room
     r.room = &room;
-    r.ySign = 1;
-    r.SetViewport(box.left, box.bottom, box.right - box.left, 1, room.m_minX, room.m_minY, room.m_maxX, room.m_maxY);
+    r.SetViewport(PlanViewport(DeviceBox{box.left, box.bottom, box.right - box.left}, 1,
+                               WorldBox{room.m_minX, room.m_minY, room.m_maxX, room.m_maxY}));
     PalettePen p11(project, 11), p15(project, 15), p2(project, 2), p7(project, 7), p18(project, 18), p1(project, 1);
     if (project && project->m_showDxf == 1 && !project->m_zkr.m_path.IsEmpty()) {
         dc->SelectObject(&p11);
