@@ -86,6 +86,7 @@ bool CPlanRenderer::CanDraw() const
 
 PlanViewport CPlanRenderer::Mapping() const
 {
+    if (!room) return m_viewport;
     if (room->m_zoom == 1) return m_viewport.ZoomedTo(room->m_zoomOriginX, room->m_zoomOriginY, room->m_zoomSide);
     return m_viewport.MovedTo(room->m_minX, room->m_minY);
 }

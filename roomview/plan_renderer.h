@@ -24,6 +24,9 @@ public:
     // window while that is on, which then fills the box.
     void SetViewport(const PlanViewport& viewport) { m_viewport = viewport; }
     const PlanViewport& Viewport() const { return m_viewport; }
+    // The viewport through which points are mapped for the room as it stands now
+    // (what a click on the drawing is mapped back through).
+    PlanViewport Mapping() const;
     POINT* WorldToScreen(POINT* out, double x, double y) const;
     void RotatePoint(double x, double y, double z, double angleX, double angleY, double angleZ, int order);
 
@@ -49,8 +52,6 @@ public:
     Point3D workPoint;
 
 private:
-    // The viewport through which points are mapped for the room as it stands now.
-    PlanViewport Mapping() const;
     POINT Device(double x, double y) const;
     void MoveTo(CDC* dc, double x, double y) const;
     void LineTo(CDC* dc, double x, double y) const;

@@ -200,6 +200,11 @@ TEST(PlanRenderer, ViewportAndZoomWindowMapping)
         r.WorldToScreen(&p, c.x, c.y);
         EXPECT_EQ(p.x, c.px) << c.ySign << " zoom " << c.zoom << " (" << c.x << "," << c.y << ")";
         EXPECT_EQ(p.y, c.py) << c.ySign << " zoom " << c.zoom << " (" << c.x << "," << c.y << ")";
+        // A click on the drawing maps back through the same window.
+        std::optional<WorldPoint> back = r.Mapping().ToWorld(c.px, c.py);
+        ASSERT_TRUE(back);
+        EXPECT_NEAR(back->x, c.x, 1e-9) << c.ySign << " zoom " << c.zoom;
+        EXPECT_NEAR(back->y, c.y, 1e-9) << c.ySign << " zoom " << c.zoom;
     }
 }
 
