@@ -1,5 +1,6 @@
 #include "platform/glwidget.h"
 
+#include <QOpenGLContext>
 #include <QVBoxLayout>
 
 namespace pv {
@@ -17,6 +18,16 @@ QSurfaceFormat GLSurfaceFormat()
     // No alpha buffer: a scene cleared with alpha 0 still shows opaque.
     format.setAlphaBufferSize(0);
     return format;
+}
+
+bool WindowSystemGLAvailable()
+{
+    static const bool available = [] {
+        QOpenGLContext probe;
+        probe.setFormat(GLSurfaceFormat());
+        return probe.create();
+    }();
+    return available;
 }
 
 GLWidget::GLWidget(QWidget* parent) : QOpenGLWidget(parent)
