@@ -475,8 +475,11 @@ void CPalvendoVXView::OnToggleDxfUnderlay()
 
 void CPalvendoVXView::OnManual()
 {
-    if (m_language == 0) OpenWithDesktop(m_project.m_baseFolder + "\\Manual\\manual.htm");
-    else if (m_language == 1) OpenWithDesktop(m_project.m_baseFolder + "\\Manual\\manual_1.htm");
+    CString page;
+    if (m_language == 0) page = m_project.m_baseFolder + "\\Manual\\manual.htm";
+    else if (m_language == 1) page = m_project.m_baseFolder + "\\Manual\\manual_1.htm";
+    else return;
+    if (!OpenWithDesktop(page)) AfxMessageBox(KPWT(231) + "\r\n" + CString(pv::ResolvePath(page)));
 }
 
 void CPalvendoVXView::NotAvailable()
