@@ -14,6 +14,7 @@
 #include "shell/program_folder.h"
 #include "shell/project_props_dlg.h"
 #include "shell/project_text.h"
+#include "shell/qt_texts.h"
 #include "shell/splash_dlg.h"
 #include "shell/start_choice_dlg.h"
 
@@ -117,6 +118,7 @@ void CPalvendoVXView::RunStartup()
     SetDocumentTitle(m_panel.projectName);
     TranslateMenus();
     UpdateLanguageChecks();
+    if (Frame()) Frame()->DrawMenuBar();
     CSplashDlg splash;
     splash.DoModal();
     CheckFirstRun();
@@ -137,6 +139,7 @@ void CPalvendoVXView::SetLanguage(int language)
     KPWidioma = base;
     m_project.m_language = language;
     m_project.m_zkr.m_language = language;
+    UseQtTexts(language);
 }
 
 // --- menus and summary --------------------------------------------------------------
@@ -456,6 +459,8 @@ void CPalvendoVXView::ToggleSwitch(int& value, UINT command)
     value = value == 1 ? 0 : 1;
     if (CMenu* menu = MainMenu()) menu->CheckMenuItem(command, MF_BYCOMMAND | (value == 1 ? MF_CHECKED : MF_UNCHECKED));
     Invalidate(TRUE);
+    // The plan is the panel's own drawing: the view's invalidation does not reach it.
+    if (m_panel.IsWindow()) m_panel.Invalidate(TRUE);
 }
 
 void CPalvendoVXView::OnToggleWallNumbers()
