@@ -2,6 +2,7 @@
 
 #include <QOpenGLContext>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace pv {
 
@@ -43,7 +44,13 @@ void GLWidget::paintGL()
 
 GLWidget* CreateGLChild(QWidget* host)
 {
+    // The first GL surface of a shown window makes Qt create its native window anew, and
+    // the new one comes up in the normal state: the window gets the state it had again.
+    QWidget* top = host->window();
+    const bool shown = top->isVisible();
+    const Qt::WindowStates state = top->windowState();
     auto* widget = new GLWidget(host);
+    if (shown && top->windowHandle()) top->windowHandle()->setWindowStates(state);
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QVBoxLayout(host);
     layout->setContentsMargins(0, 0, 0, 0);
