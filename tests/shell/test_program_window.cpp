@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "platform/file.h"
+#include "platform/gdi.h"
+#include "platform/wnddc.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {
@@ -55,7 +57,7 @@ TEST_F(ProgramWindow, MenuBarShowsTheStoredLanguageFromTheStart)
     }
 }
 
-TEST_F(ProgramWindow, WallNumbersSwitchRedrawsThePlanAtOnce)
+TEST_F(ProgramWindow, DisplaySwitchesRedrawThePlanAtOnce)
 {
     Start();
     ShowPlanPage();
@@ -65,10 +67,27 @@ TEST_F(ProgramWindow, WallNumbersSwitchRedrawsThePlanAtOnce)
     Command(32839);
     pv::test::ProcessEvents();
     QImage without = pv::test::BackingImage(&panel);
-    EXPECT_NE(without, with) << "the numbers are still drawn";
+    EXPECT_NE(without, with) << "the wall numbers are still drawn";
     Command(32839);
     pv::test::ProcessEvents();
-    EXPECT_EQ(pv::test::BackingImage(&panel), with) << "the numbers are not drawn again";
+    EXPECT_EQ(pv::test::BackingImage(&panel), with) << "the wall numbers are not drawn again";
+
+    // A mark drawn on the plan outside its paint stays until the plan is drawn again.
+    const CRect mark(panel.viewSquare.left + 10, panel.viewSquare.top + 10, panel.viewSquare.left + 30,
+                     panel.viewSquare.top + 30);
+    for (UINT id : {32839u, 32840u, 32841u}) {
+        {
+            CClientDC dc(&panel);
+            CBrush black(RGB(0, 0, 0));
+            dc.FillRect(&mark, &black);
+        }
+        ASSERT_EQ(pv::test::BackingImage(&panel).pixel(mark.left + 5, mark.top + 5) & 0xFFFFFF, 0u) << id;
+        Command(id);
+        pv::test::ProcessEvents();
+        EXPECT_EQ(pv::test::BackingImage(&panel), id == 32839u ? without : with) << id;
+        Command(id);
+        pv::test::ProcessEvents();
+    }
 }
 
 TEST_F(ProgramWindow, DialogsOpenCentredOnTheMainWindow)
