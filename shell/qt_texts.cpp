@@ -13,13 +13,14 @@ namespace {
 std::vector<QLocale> QtLocalesOf(int language)
 {
     if (language == 0) return {QLocale(QLocale::Spanish, QLocale::Spain)};
-    if (language == 2) return {QLocale(QLocale::Portuguese, QLocale::Portugal), QLocale(QLocale::Portuguese, QLocale::Brazil)};
+    if (language == 2)
+        return {QLocale(QLocale::Portuguese, QLocale::Portugal), QLocale(QLocale::Portuguese, QLocale::Brazil)};
     return {};
 }
 
 }  // namespace
 
-bool UseQtTexts(int language)
+void UseQtTexts(int language)
 {
     static QTranslator* current = nullptr;
     if (current) {
@@ -28,15 +29,14 @@ bool UseQtTexts(int language)
         current = nullptr;
     }
     std::vector<QLocale> locales = QtLocalesOf(language);
-    if (locales.empty()) return true;
+    if (locales.empty()) return;
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* translator = new QTranslator;
     for (const QLocale& locale : locales) {
         if (!translator->load(locale, "qtbase", "_", folder)) continue;
         QCoreApplication::installTranslator(translator);
         current = translator;
-        return true;
+        return;
     }
     delete translator;
-    return false;
 }
