@@ -11,11 +11,11 @@
 
 namespace {
 
-// Without a window system (the offscreen platform) no GL surface can be shown: the
-// window renders the same scene offscreen and shows the picture.
+// Without a window system (the offscreen platform) or without its GL no GL surface can be
+// shown: the window renders the same scene offscreen and shows the picture.
 bool HasWindowSystemGL()
 {
-    return QGuiApplication::platformName() != "offscreen";
+    return QGuiApplication::platformName() != "offscreen" && pv::WindowSystemGLAvailable();
 }
 
 pv::OffscreenGL* HeadlessRenderer()

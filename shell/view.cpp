@@ -17,6 +17,7 @@
 #include "shell/program_folder.h"
 #include "shell/project_props_dlg.h"
 #include "shell/project_text.h"
+#include "shell/qt_texts.h"
 #include "shell/splash_dlg.h"
 #include "shell/start_choice_dlg.h"
 
@@ -147,6 +148,7 @@ void CPalvendoVXView::RunStartup()
     SetDocumentTitle(m_panel.ProjectName());
     TranslateMenus();
     UpdateLanguageChecks();
+    if (Frame()) Frame()->DrawMenuBar();
     CSplashDlg splash;
     splash.DoModal();
     CheckFirstRun();
@@ -167,6 +169,7 @@ void CPalvendoVXView::SetLanguage(int language)
     KPWidioma = base;
     m_project.m_language = language;
     m_project.m_zkr.m_language = language;
+    UseQtTexts(language);
 }
 
 // --- menus and summary --------------------------------------------------------------
@@ -487,6 +490,8 @@ void CPalvendoVXView::ToggleSwitch(int& value, UINT command)
     value = value == 1 ? 0 : 1;
     if (CMenu* menu = MainMenu()) SetCheck(*menu, command, value == 1);
     Invalidate(TRUE);
+    // The plan is the panel's own drawing: the view's invalidation does not reach it.
+    if (m_panel.IsWindow()) m_panel.Invalidate(TRUE);
 }
 
 void CPalvendoVXView::OnToggleWallNumbers()
@@ -506,8 +511,11 @@ void CPalvendoVXView::OnToggleDxfUnderlay()
 
 void CPalvendoVXView::OnManual()
 {
-    if (m_language == 0) OpenWithDesktop(m_project.m_baseFolder + "\\Manual\\manual.htm");
-    else if (m_language == 1) OpenWithDesktop(m_project.m_baseFolder + "\\Manual\\manual_1.htm");
+    CString page;
+    if (m_language == 0) page = m_project.m_baseFolder + "\\Manual\\manual.htm";
+    else if (m_language == 1) page = m_project.m_baseFolder + "\\Manual\\manual_1.htm";
+    else return;
+    if (!OpenWithDesktop(page)) AfxMessageBox(KPWT(231) + "\r\n" + CString(pv::ResolvePath(page)));
 }
 
 void CPalvendoVXView::NotAvailable()

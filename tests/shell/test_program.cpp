@@ -528,7 +528,10 @@ TEST_F(Program, NewProjectAnswers)
 TEST_F(Program, ManualOpensThePageOfTheLanguage)
 {
     std::vector<std::string> opened;
-    SetDesktopOpenerForTests([&opened](const std::string& path) { opened.push_back(path); });
+    SetDesktopOpenerForTests([&opened](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    });
     QDir(QString::fromStdString(std::string(folder.Path()))).mkpath("Manual");
     folder.Write("Manual/manual.htm", "es");
     folder.Write("Manual/manual_1.htm", "en");
@@ -542,6 +545,21 @@ TEST_F(Program, ManualOpensThePageOfTheLanguage)
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], std::string(folder.File("Manual/manual.htm")));
     EXPECT_EQ(opened[1], std::string(folder.File("Manual/manual_1.htm")));
+    EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
+}
+
+TEST_F(Program, ManualThatNoProgramOpensSaysSoNamingTheFile)
+{
+    SetDesktopOpenerForTests([](const std::string&) { return false; });
+    Start();
+    for (UINT id : {32843u, 32803u}) {
+        pv::test::ClearMessageBoxes();
+        Command(id);
+        ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << id;
+        EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, CString("T231\r\n") + folder.File("Manual/manual.htm"))
+            << id;
+    }
+    SetDesktopOpenerForTests({});
 }
 
 TEST_F(Program, LaterCommandsSaySoPlainly)
