@@ -1,0 +1,104 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/zkr/zkr_test_util.h"
+#include "zkr/zkr.h"
+
+namespace {
+
+// The engine's lists in metres, as check_world.py reads them.
+std::string Dump(const CZKR& engine)
+{
+    const double s = engine.UnitFactor();
+    std::ostringstream out;
+    out.precision(17);
+    auto point = [&](const CP3D& p) { out << ' ' << s * p.x << ' ' << s * p.y << ' ' << s * p.z; };
+    for (const CDXF_POINT& p : engine.m_points) {
+        out << "point";
+        point(p.p);
+        out << '\n';
+    }
+    auto lines = [&](const char* kind, const std::vector<CDXF_LINE>& list) {
+        for (const CDXF_LINE& line : list) {
+            out << kind;
+            point(line.p1);
+            point(line.p2);
+            out << '\n';
+        }
+    };
+    lines("line", engine.m_lines);
+    for (const CDXF_ARC& arc : engine.m_arcs) {
+        out << "arc";
+        point(arc.centre);
+        out << ' ' << s * arc.radius << ' ' << arc.start << ' ' << arc.end << '\n';
+    }
+    for (const CDXF_POLYLINE& polyline : engine.m_polylines) {
+        out << "polyline " << polyline.closed << '\n';
+        for (size_t i = 0; i < polyline.vertices.size(); ++i) {
+            out << "vertex";
+            point(polyline.vertices[i]);
+            out << ' ' << polyline.bulges[i] << '\n';
+        }
+    }
+    CDXF_DEFBLOCK placed;
+    placed.m_inserts = engine.m_inserts;
+    engine.ExpandeBLOCK(placed);
+    lines("placed", placed.m_lines);
+    out << "extent " << s * engine.m_minX << ' ' << s * engine.m_minY << ' ' << s * engine.m_maxX << ' '
+        << s * engine.m_maxY << '\n';
+    return out.str();
+}
+
+struct Case {
+    const char* name;
+    const char* version;
+    int insunits;
+    CP3D extrusion;
+    int selector;
+    size_t arcs;       // arcs kept as arcs of the plan
+    size_t polylines;  // the polyline, and the arcs kept as their points
+};
+
+class ZkrWorld : public ::testing::TestWithParam<Case> {};
+
+// Arcs, bulged polylines and nested inserts of one extrusion read back where
+// ezdxf places them in the world, in metres, extent included.
+TEST_P(ZkrWorld, EntitiesAgreeWithAnIndependentReader)
+{
+    const Case& c = GetParam();
+    TempDir dir;
+    const std::string drawing = dir.File("drawing.dxf"), dump = dir.File("dump.txt");
+    char args[256];
+    std::snprintf(args, sizeof args, "%s %s %d %.17g %.17g %.17g", drawing.c_str(), c.version, c.insunits,
+                  c.extrusion.x, c.extrusion.y, c.extrusion.z);
+    std::string out;
+    ASSERT_TRUE(RunPython("make_ocs_drawing.py", args, out)) << out;
+
+    CZKR engine;
+    ASSERT_EQ(engine.LeeDXF(drawing.c_str()), 0);
+    EXPECT_EQ(engine.m_units, c.selector);
+    EXPECT_EQ(engine.m_arcs.size(), c.arcs);
+    EXPECT_EQ(engine.m_polylines.size(), c.polylines);
+    EXPECT_EQ(engine.m_inserts.size(), 2u);
+    WriteAll(dump, Dump(engine));
+    ASSERT_TRUE(RunPython("check_world.py", drawing + " " + dump, out)) << out;
+    EXPECT_EQ(out, "ok\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extrusions, ZkrWorld,
+    ::testing::Values(Case{"up", "R2000", 6, CP3D(0, 0, 1), 0, 2, 1},
+                      Case{"down", "R2000", 6, CP3D(0, 0, -1), 0, 2, 1},
+                      Case{"tilted", "R2000", 6, CP3D(0.021, 0.324, 0.946), 0, 0, 3},
+                      Case{"tilted_near_z", "R2000", 6, CP3D(0.01, -0.005, 1), 0, 0, 3},
+                      Case{"tilted_below", "R2000", 6, CP3D(-0.3, 0.2, -0.9), 0, 0, 3},
+                      Case{"upright", "R2000", 6, CP3D(0.6, -0.8, 0), 0, 0, 3},
+                      Case{"up_r12", "R12", 0, CP3D(0, 0, 1), 0, 2, 1},
+                      Case{"down_r12", "R12", 0, CP3D(0, 0, -2), 0, 2, 1},
+                      Case{"tilted_r12", "R12", 0, CP3D(0.021, 0.324, 0.946), 0, 0, 3},
+                      Case{"tilted_feet", "R2000", 2, CP3D(0.021, 0.324, 0.946), 3, 0, 3},
+                      Case{"down_inches", "R2000", 1, CP3D(0, 0, -1), 4, 2, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
