@@ -39,6 +39,8 @@ struct CDXF_ARC {
     int layer = 0;
 };
 
+// A bulged stretch in a plane tilted against the plan is read as straight
+// stretches through its points.
 struct CDXF_POLYLINE {
     std::vector<CP3D> vertices;
     std::vector<double> bulges;  // one per vertex: the stretch to the next vertex

@@ -101,4 +101,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"down_inches", "R2000", 1, CP3D(0, 0, -1), 4, 2, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A binary drawing is refused as unreadable and recognised as binary; the
+// same drawing as text is read.
+TEST(ZkrBinary, BinaryDrawingIsRefusedAsUnreadable)
+{
+    TempDir dir;
+    for (const bool binary : {false, true}) {
+        const std::string drawing = dir.File(binary ? "binary.dxf" : "text.dxf");
+        std::string out;
+        ASSERT_TRUE(RunPython("make_ocs_drawing.py", drawing + " R2000 6 0 0 1" + (binary ? " bin" : ""), out)) << out;
+        CZKR engine;
+        engine.m_lines.push_back({});
+        EXPECT_EQ(engine.LeeDXF(drawing.c_str()), binary ? 1 : 0) << drawing;
+        EXPECT_EQ(DxfIsBinary(drawing.c_str()), binary) << drawing;
+        EXPECT_EQ(engine.m_lines.empty(), binary) << drawing;
+    }
+    EXPECT_FALSE(DxfIsBinary(dir.File("missing.dxf").c_str()));
+}
+
 }  // namespace
