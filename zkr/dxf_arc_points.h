@@ -1,6 +1,7 @@
 // Circular arcs of an object plane, as the plan sees them.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "zkr/dxf_ocs.h"
@@ -8,6 +9,15 @@
 
 // Sweep of an arc running counter-clockwise from start to end: in (0, 2 pi].
 double DxfCcwSweep(double start, double end);
+
+// A stretch of a smaller bulge is taken as straight: it strays less than
+// half this many chord lengths from its chord, and the centre of so large a
+// circle cannot be placed precisely enough to find points on it.
+constexpr double kDxfStraightBulge = 1e-9;
+inline bool DxfStraight(double bulge)
+{
+    return !(std::fabs(bulge) >= kDxfStraightBulge);
+}
 
 // The arc of a bulged stretch from p to q (x, y of one plane): centre (z of p),
 // radius, start angle (at p) and sweep, positive counter-clockwise.

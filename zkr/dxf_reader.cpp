@@ -30,6 +30,21 @@ int UnitSelector(int insunits)
     }
 }
 
+// True when the stretch from vertex i to the next (from the last back to the
+// first of a closed polyline) is an arc.
+bool ArcStretch(const CDXF_POLYLINE& polyline, size_t i)
+{
+    const size_t k = polyline.vertices.size();
+    return k >= 2 && i < polyline.bulges.size() && !DxfStraight(polyline.bulges[i])
+        && (i + 1 < k || polyline.closed == 1);
+}
+
+// The vertex a stretch from vertex i ends at.
+size_t NextVertex(const CDXF_POLYLINE& polyline, size_t i)
+{
+    return i + 1 < polyline.vertices.size() ? i + 1 : 0;
+}
+
 // A polyline of an object plane (vertices at the elevation) in world
 // coordinates. Seen from below the bulges change sign; under a tilted axis a
 // bulged stretch, part of an ellipse in the plan, becomes straight stretches
@@ -49,10 +64,9 @@ CDXF_POLYLINE PolylineToWorld(const CDXF_POLYLINE& polyline, const DxfOcs& ocs, 
             continue;
         }
         out.bulges.push_back(0.0);
-        const bool last = i + 1 == k;
-        if (bulge == 0.0 || k < 2 || (last && polyline.closed != 1))
+        if (!ArcStretch(polyline, i))
             continue;
-        const DxfBulgeArc arc = BulgeArc(object(i), object(last ? 0 : i + 1), bulge);
+        const DxfBulgeArc arc = BulgeArc(object(i), object(NextVertex(polyline, i)), bulge);
         const std::vector<CP3D> points = DxfArcPoints(ocs, arc.centre, arc.radius, arc.start, arc.sweep);
         for (size_t j = 1; j + 1 < points.size(); ++j) {
             out.vertices.push_back(points[j]);
@@ -324,15 +338,12 @@ public:
     // Vertices and the arcs of bulged stretches.
     void AddPolyline(const CDXF_POLYLINE& polyline)
     {
-        const size_t k = polyline.vertices.size();
-        for (size_t i = 0; i < k; ++i) {
+        for (size_t i = 0; i < polyline.vertices.size(); ++i) {
             const CP3D& v = polyline.vertices[i];
             Add(v.x, v.y);
-            const bool last = i + 1 == k;
-            const double bulge = i < polyline.bulges.size() ? polyline.bulges[i] : 0.0;
-            if (bulge == 0.0 || k < 2 || (last && polyline.closed != 1))
+            if (!ArcStretch(polyline, i))
                 continue;
-            const DxfBulgeArc arc = BulgeArc(v, polyline.vertices[last ? 0 : i + 1], bulge);
+            const DxfBulgeArc arc = BulgeArc(v, polyline.vertices[NextVertex(polyline, i)], polyline.bulges[i]);
             AddExtremes(arc.centre, arc.radius, arc.start, arc.sweep);
         }
     }

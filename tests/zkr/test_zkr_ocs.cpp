@@ -101,6 +101,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"down_inches", "R2000", 1, CP3D(0, 0, -1), 4, 2, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Stretches of a vanishing bulge, one in the plan and one tilted: the extent
+// stays at their chords and the tilted one gains no points.
+TEST(ZkrWorld, NearlyStraightStretchesStayAtTheirChords)
+{
+    TempDir dir;
+    const std::string drawing = dir.File("straight.dxf");
+    WriteAll(drawing, "0\nSECTION\n2\nENTITIES\n"
+                      "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n0\n20\n0\n42\n1e-18\n10\n1000\n20\n0\n"
+                      "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n0\n20\n0\n42\n-1e-18\n10\n1000\n20\n0\n"
+                      "210\n0.6\n220\n0\n230\n0.8\n"
+                      "0\nENDSEC\n0\nEOF\n");
+    CZKR engine;
+    ASSERT_EQ(engine.LeeDXF(drawing.c_str()), 0);
+    ASSERT_EQ(engine.m_polylines.size(), 2u);
+    // (1000, 0) of the tilted plane is (0, 1000, 0) of the world.
+    ASSERT_EQ(engine.m_polylines[1].vertices.size(), 2u);
+    EXPECT_NEAR(engine.m_polylines[1].vertices[1].x, 0, 1e-9);
+    EXPECT_NEAR(engine.m_polylines[1].vertices[1].y, 1000, 1e-9);
+    EXPECT_NEAR(engine.m_minX, 0, 1e-6);
+    EXPECT_NEAR(engine.m_minY, 0, 1e-6);
+    EXPECT_NEAR(engine.m_maxX, 1000, 1e-6);
+    EXPECT_NEAR(engine.m_maxY, 1000, 1e-6);
+}
+
 // A binary drawing is refused as unreadable and recognised as binary; the
 // same drawing as text is read.
 TEST(ZkrBinary, BinaryDrawingIsRefusedAsUnreadable)
