@@ -62,8 +62,10 @@ std::vector<double> DxfPlanExtremes(const CP3D& xAxis, const CP3D& yAxis, double
 std::vector<CP3D> DxfArcPoints(const DxfOcs& ocs, const CP3D& centre, double radius, double start, double sweep)
 {
     const double span = std::fabs(sweep);
+    if (!std::isfinite(span))
+        return {};
     const double direction = sweep >= 0.0 ? 1.0 : -1.0;
-    const int steps = std::isfinite(span) ? std::max(1, int(std::ceil(span / kTurn * kDxfArcStepsPerTurn))) : 1;
+    const int steps = std::max(1, int(std::ceil(span / kTurn * kDxfArcStepsPerTurn)));
     const double step = span / steps;
 
     std::vector<double> along;  // distances from start along the sweep

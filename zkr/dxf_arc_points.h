@@ -35,6 +35,7 @@ std::vector<double> DxfPlanExtremes(const CP3D& xAxis, const CP3D& yAxis, double
 
 // World points along an arc of the object plane (centre and angles in object
 // coordinates): the start, points at most a turn / kDxfArcStepsPerTurn apart, the points of
-// DxfPlanExtremes and the end, in the arc's order.
+// DxfPlanExtremes and the end, in the arc's order; none for a sweep that is
+// not finite.
 constexpr int kDxfArcStepsPerTurn = 128;
 std::vector<CP3D> DxfArcPoints(const DxfOcs& ocs, const CP3D& centre, double radius, double start, double sweep);
