@@ -211,6 +211,8 @@ TEST(ProjectFile, LinkedDrawingAndItsLayerFlags)
     Fixture f;
     std::string drawing = f.dir.File("plan.dxf");
     WriteAll(drawing, kDrawing);
+    std::string binary = f.dir.File("binary.dxf");
+    WriteAll(binary, std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0", 32));
     struct Case {
         const char* what;
         std::string path;
@@ -223,6 +225,7 @@ TEST(ProjectFile, LinkedDrawingAndItsLayerFlags)
         {"stored flags taken", drawing, {0, 1}, 0, 0, {0, 1}, 2, true},
         {"stored count differs", drawing, {0, 0, 0}, 0, 0, {1, 1}, 4, true},
         {"drawing missing", f.dir.File("gone.dxf"), {1, 0}, 0, 381, {}, 0, false},
+        {"binary drawing", binary, {1, 0}, 0, 437, {}, 0, false},
         {"no drawing", "", {1}, 0, 0, {}, 0, false},
     };
     for (const Case& c : cases) {
@@ -243,11 +246,11 @@ TEST(ProjectFile, LinkedDrawingAndItsLayerFlags)
         EXPECT_EQ(LoadProjectFile(path.c_str(), project, rooms, message, [&](CZKR&) { dialog = true; }), c.loaded)
             << c.what;
         EXPECT_EQ(message.text, c.text) << c.what;
-        if (c.text == 381) {
+        if (c.text != 0) {
             EXPECT_EQ(message.after, CString("\n") + c.path.c_str()) << c.what;
         }
         EXPECT_EQ(project.m_zkr.m_layerFlags, c.expectedFlags) << c.what;
-        EXPECT_EQ(project.m_zkr.m_path, c.text == 381 ? CString() : CString(c.path.c_str())) << c.what;
+        EXPECT_EQ(project.m_zkr.m_path, c.text != 0 ? CString() : CString(c.path.c_str())) << c.what;
         EXPECT_EQ(project.m_zkr.m_units, 1) << c.what;
         EXPECT_EQ(project.m_zkr.m_setting, 9) << c.what;
         EXPECT_EQ(project.m_zkr.m_language, 2) << c.what;
