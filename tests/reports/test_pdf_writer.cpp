@@ -72,9 +72,10 @@ TEST_P(PdfFrames, NumberTheObjectsAndPointAtEachOne)
         const std::string object = ObjectText(pdf, frame, page);
         EXPECT_NE(object.find("/Contents " + std::to_string(page + 1) + " 0 R"), std::string::npos);
         const int m = GetParam().images;
-        if (m > 0)
+        if (m > 0) {
             EXPECT_NE(object.find("/im" + std::to_string(m) + " " + std::to_string(7 + 2 * m) + " 0 R\r\n>>"),
                       std::string::npos);
+        }
         EXPECT_EQ(Inflate(StreamBytes(pdf, frame, page + 1)), "BT\r\n1 0 0 1 0 0 Tm\r\nET\r\n");
     }
 }
