@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include "platform/testhooks.h"
+#include "resources/command_ids.h"
+#include "resources/resource_ids.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {
@@ -14,26 +16,28 @@ TEST_F(ProgramTest, WithoutOpenGLTheProgramRunsOnWithAnEmpty3DPage)
     pv::test::SetScripting(true);  // dialogs and boxes answered by the test on a real screen too
     Start();
     CProjectPanel& panel = view->m_panel;
+    const PanelLayout& l = panel.Layout();
+    const std::vector<int>& widths = panel.PageTabs().widths;
     // The 3D tab, as the user clicks it; the window is shown and drawn on the screen.
-    int x = panel.pageRightButtonRect.right + 1 + panel.pageTabWidths[0] + panel.pageTabWidths[1] + 5;
-    pv::test::Click(&panel, CPoint(x, panel.pageTabFrameRect.top + 5));
-    ASSERT_EQ(panel.currentPage, 2);
-    ASSERT_TRUE(pv::test::PumpUntil([&] { return panel.glWindow.IsWindowVisible(); }));
+    int x = l.pageRightButtonRect.right + 1 + widths[0] + widths[1] + 5;
+    pv::test::Click(&panel, CPoint(x, l.pageTabFrameRect.top + 5));
+    ASSERT_EQ(panel.PageTabs().current, 2);
+    ASSERT_TRUE(pv::test::PumpUntil([&] { return panel.RoomWindow().IsWindowVisible(); }));
     pv::test::PumpUntil([] { return false; }, 500);
-    QImage page = pv::test::GrabWindow(&panel.glWindow);
+    QImage page = pv::test::GrabWindow(&panel.RoomWindow());
     page.save("nogl_3d_page.png");
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.pixel(page.width() / 2, page.height() / 2), page.pixel(1, 1)) << "nothing drawn on the page";
     // Everything else works: the properties dialog and the plan.
     bool properties = false;
-    pv::test::OnNextDialog(133, [&](CDialog&) { properties = true; });
-    Command(32806);
+    pv::test::OnNextDialog(IDD_PROJECT_PROPERTIES, [&](CDialog&) { properties = true; });
+    Command(ID_PROJECT_PROPERTIES);
     EXPECT_TRUE(properties);
-    int plan = panel.pageRightButtonRect.right + 1 + panel.pageTabWidths[0] + 5;
-    pv::test::Click(&panel, CPoint(plan, panel.pageTabFrameRect.top + 5));
+    int plan = l.pageRightButtonRect.right + 1 + widths[0] + 5;
+    pv::test::Click(&panel, CPoint(plan, l.pageTabFrameRect.top + 5));
     pv::test::ProcessEvents();
-    EXPECT_EQ(panel.currentPage, 1);
-    EXPECT_FALSE(panel.glWindow.IsWindowVisible());
+    EXPECT_EQ(panel.PageTabs().current, 1);
+    EXPECT_FALSE(panel.RoomWindow().IsWindowVisible());
     EXPECT_TRUE(Close());
 }
 
