@@ -13,6 +13,7 @@
 
 #include "lighting/calc_interface.h"
 #include "model/room.h"
+#include "tests/test_files.h"
 
 namespace calc_test {
 
@@ -27,8 +28,8 @@ inline std::string FreshFolder(const std::string& name)
 
 inline std::vector<char> FileBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    const std::string bytes = ReadAll(path);
+    return std::vector<char>(bytes.begin(), bytes.end());
 }
 
 // The stand-in for language text n: "<n>".
@@ -105,7 +106,7 @@ inline LuminaireModel IsotropicModel(const char* name, double flux, int dimx = 1
     m.FLUJO = flux;
     m.fluxPercentage = 100;
     m.photometrySource = 1;
-    m.POLAR = PV_SHARED_DIR "/fixtures/photometry/1-2-1.ldt";
+    m.POLAR = PV_FIXTURE_DIR "/photometry/1-2-1.ldt";
     m.DIMX = dimx;
     m.DIMY = dimy;
     return m;

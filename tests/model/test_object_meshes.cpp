@@ -5,7 +5,7 @@
 #include "model/object_catalogue.h"
 #include "model/room.h"
 #include "tests/model/l3ds_test_file.h"
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
 
 namespace {
 
