@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "shell/project_panel_tabs.h"
-#include "tests/panel/panel_rooms.h"
+#include "tests/test_rooms.h"
 
 namespace {
 
