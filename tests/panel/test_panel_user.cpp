@@ -4,7 +4,7 @@
 #include "platform/file.h"
 #include "platform/testhooks.h"
 #include "tests/panel/panel_fixture.h"
-#include "tests/panel/panel_rooms.h"
+#include "tests/test_rooms.h"
 
 namespace {
 
