@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 
 #include "lib/KPWDLL.h"
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/project_file.h"
 #include "model/room_record.h"
 #include "tests/model/record_bytes.h"
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
 
 namespace {
 

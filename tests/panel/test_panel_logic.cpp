@@ -8,7 +8,7 @@
 #include "shell/project_panel_pages.h"
 #include "shell/project_panel_tabs.h"
 #include "shell/project_panel_zoom_band.h"
-#include "tests/panel/panel_rooms.h"
+#include "tests/test_rooms.h"
 
 namespace {
 

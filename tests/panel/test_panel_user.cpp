@@ -5,7 +5,7 @@
 #include "platform/testhooks.h"
 #include "resources/command_ids.h"
 #include "tests/panel/panel_fixture.h"
-#include "tests/panel/panel_rooms.h"
+#include "tests/test_rooms.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "model/dxf_geometry.h"
 #include "platform/dc.h"
 #include "roomview/plan_renderer.h"
-#include "tests/panel/panel_rooms.h"
+#include "tests/test_rooms.h"
 #include "tests/shell/shell_test_app.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/testhooks.h"
 #include "roomview/room_gl_scene.h"
 #include "roomview/room_gl_wnd.h"
-#include "tests/panel/panel_rooms.h"
+#include "tests/test_rooms.h"
 #include "tests/shell/shell_test_app.h"
 
 namespace {

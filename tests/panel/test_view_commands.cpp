@@ -8,7 +8,7 @@
 #include "platform/file.h"
 #include "platform/testhooks.h"
 #include "resources/command_ids.h"
-#include "tests/panel/panel_rooms.h"
+#include "tests/test_rooms.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {

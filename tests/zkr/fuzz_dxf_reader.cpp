@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
 #include "zkr/zkr.h"
 
 namespace {
