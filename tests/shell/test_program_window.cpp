@@ -33,8 +33,8 @@ public:
     void ShowPlanPage()
     {
         CProjectPanel& panel = view->m_panel;
-        int x = panel.pageRightButtonRect.right + 1 + panel.pageTabWidths[0] + 5;
-        pv::test::Click(&panel, CPoint(x, panel.pageTabFrameRect.top + 5));
+        int x = panel.Layout().pageRightButtonRect.right + 1 + panel.PageTabs().widths[0] + 5;
+        pv::test::Click(&panel, CPoint(x, panel.Layout().pageTabFrameRect.top + 5));
         pv::test::ProcessEvents();
     }
 };
@@ -62,7 +62,7 @@ TEST_F(ProgramWindow, DisplaySwitchesRedrawThePlanAtOnce)
     Start();
     ShowPlanPage();
     CProjectPanel& panel = view->m_panel;
-    ASSERT_EQ(panel.currentPage, 1);
+    ASSERT_EQ(panel.PageTabs().current, 1);
     QImage with = pv::test::BackingImage(&panel);
     Command(32839);
     pv::test::ProcessEvents();
@@ -73,8 +73,8 @@ TEST_F(ProgramWindow, DisplaySwitchesRedrawThePlanAtOnce)
     EXPECT_EQ(pv::test::BackingImage(&panel), with) << "the wall numbers are not drawn again";
 
     // A mark drawn on the plan outside its paint stays until the plan is drawn again.
-    const CRect mark(panel.viewSquare.left + 10, panel.viewSquare.top + 10, panel.viewSquare.left + 30,
-                     panel.viewSquare.top + 30);
+    const CRect mark(panel.Layout().viewSquare.left + 10, panel.Layout().viewSquare.top + 10, panel.Layout().viewSquare.left + 30,
+                     panel.Layout().viewSquare.top + 30);
     for (UINT id : {32839u, 32840u, 32841u}) {
         {
             CClientDC dc(&panel);
