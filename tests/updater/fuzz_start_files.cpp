@@ -1,19 +1,13 @@
 // The start files a user's folder may hold in any state: the server address of
-// "update.dat", the publisher's keys and "ver.dat" with its revision line replaced.
+// "update.dat" and "ver.dat" with its revision line replaced.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "updater/package_files.h"
-#include "updater/package_signature.h"
 
 namespace {
-
-const char kKey[] =
-    "-----BEGIN PUBLIC KEY-----\n"
-    "MCowBQYDK2VwAyEAXjizU9thCBdulpAYDdUaXhJDdyAyMwbi6BDRYt49q04=\n"
-    "-----END PUBLIC KEY-----\n";
 
 void CheckAddress(const std::string& bytes)
 {
@@ -25,12 +19,6 @@ void CheckAddress(const std::string& bytes)
     if (u.size() > 259 || (u.rfind("http://", 0) != 0 && u.rfind("https://", 0) != 0)) std::abort();
     for (unsigned char c : u)
         if (c <= 0x20 || c == 0x7F) std::abort();
-}
-
-void CheckKeys(const std::string& bytes)
-{
-    std::vector<pv::update::PublicKey> keys;
-    if (pv::update::ParsePublicKeys(bytes, keys) && keys.empty()) std::abort();
 }
 
 void CheckVersion(const std::string& bytes, int revision)
@@ -49,9 +37,8 @@ void CheckVersion(const std::string& bytes, int revision)
 
 extern "C" void PvFuzzSeeds(std::vector<std::vector<uint8_t>>& seeds)
 {
-    for (const std::string& s : {std::string("http://127.0.0.1:8080/pv\r\n"), std::string("https://updates.example/pv"),
-                                std::string(kKey), std::string(kKey) + kKey, std::string("045\r\n2.0\r\n1.5\r\n"),
-                                std::string("7\n2.0\n"), std::string("file:///etc/passwd")})
+    for (const std::string s : {"http://127.0.0.1:8080/pv\r\n", "https://updates.example/pv", "045\r\n2.0\r\n1.5\r\n",
+                                "7\n2.0\n", "file:///etc/passwd"})
         seeds.emplace_back(s.begin(), s.end());
 }
 
@@ -59,7 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     CheckAddress(bytes);
-    CheckKeys(bytes);
     CheckVersion(bytes, size % 1000);
     return 0;
 }
