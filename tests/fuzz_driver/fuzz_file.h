@@ -23,7 +23,7 @@ inline std::string WriteFuzzFile(const char* name, const void* data, size_t size
     const std::string path = FuzzFolder() + "/" + name;
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) std::abort();
-    std::fwrite(data, 1, size, f);
+    if (size > 0) std::fwrite(data, 1, size, f);
     std::fclose(f);
     return path;
 }
