@@ -141,10 +141,10 @@ void CPalvendoVXView::RunStartup()
     m_panelRect = RECT{0, 0, 525, 525};
     KPWRedimRectangulo(&m_panelRect);
     m_panel.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, m_panelRect, this, IDC_PROJECT_PANEL);
-    m_panel.project = &m_project;
+    m_panel.SetProject(&m_project);
     m_panel.Setup(m_panelRect.left, m_panelRect.top, m_panelRect.right, m_panelRect.bottom, 15, 0,
                   RGB(255, 255, 255), GetSysColor(COLOR_BTNFACE), RGB(0, 0, 0));
-    SetDocumentTitle(m_panel.projectName);
+    SetDocumentTitle(m_panel.ProjectName());
     TranslateMenus();
     UpdateLanguageChecks();
     CSplashDlg splash;
@@ -153,7 +153,7 @@ void CPalvendoVXView::RunStartup()
     CStartChoiceDlg choice;
     if (choice.DoModal() == IDCANCEL) OnProjectProperties();
     else OnOpenProject();
-    m_panel.ready = 1;
+    m_panel.SetReady(true);
     // The panel was last drawn without its page; closed dialogs uncover nothing here.
     m_panel.Invalidate(FALSE);
 }
@@ -185,9 +185,9 @@ CMenu* CPalvendoVXView::MainMenu() const
 void CPalvendoVXView::TranslateMenus()
 {
     // Rebuilding the tabs makes room 0 current; the panel keeps showing the room it had.
-    int current = m_panel.currentRoom;
+    int current = m_panel.CurrentRoomIndex();
     RebuildRoomTabs();
-    m_panel.currentRoom = current;
+    m_panel.SetCurrentRoom(current);
     m_panel.RebuildPages();
     UpdateProjectText();
     CMenu* menu = MainMenu();
@@ -224,7 +224,7 @@ void CPalvendoVXView::UpdateProjectText()
 void CPalvendoVXView::RebuildRoomTabs()
 {
     m_panel.ResetTabs();
-    for (const CRoom& room : m_panel.rooms) m_panel.AddRoomTab(room.m_name);
+    for (const CRoom& room : m_panel.Rooms()) m_panel.AddRoomTab(room.m_name);
     m_panel.RebuildPages();
     if (m_panel.IsWindow()) m_panel.Invalidate(TRUE);
 }
@@ -271,12 +271,12 @@ void CPalvendoVXView::OnNewProject()
     if (!SaveChangesFirst()) return;
     m_projectPath.Empty();
     m_panel.ResetTabs();
-    m_panel.rooms.assign(1, CRoom());
-    m_panel.rooms[0].ComputeFloorArea();
-    m_panel.rooms[0].FitCamera();
-    m_panel.projectName.Empty();
+    m_panel.Rooms().assign(1, CRoom());
+    m_panel.Rooms()[0].ComputeFloorArea();
+    m_panel.Rooms()[0].FitCamera();
+    m_panel.SetProjectName("");
     SetDocumentTitle("");
-    m_panel.currentRoom = 0;
+    m_panel.SetCurrentRoom(0);
     RebuildRoomTabs();
     m_panel.MarkRoomsWithResults();
     m_panel.Refresh(1);
@@ -319,15 +319,15 @@ void CPalvendoVXView::TakeLoadedProject(const CString& path)
 {
     m_projectPath = path;
     m_panel.ResetTabs();
-    for (const CRoom& room : m_panel.rooms) m_panel.AddRoomTab(room.m_name);
-    for (CRoom& room : m_panel.rooms) {
+    for (const CRoom& room : m_panel.Rooms()) m_panel.AddRoomTab(room.m_name);
+    for (CRoom& room : m_panel.Rooms()) {
         room.ComputeFloorArea();
         room.FitCamera();
     }
     m_modified = 0;
-    m_panel.projectName = ProjectNameOf(path);
-    SetDocumentTitle(m_panel.projectName);
-    m_panel.currentRoom = 0;
+    m_panel.SetProjectName(ProjectNameOf(path));
+    SetDocumentTitle(m_panel.ProjectName());
+    m_panel.SetCurrentRoom(0);
     m_panel.MarkRoomsWithResults();
     m_panel.Refresh(1);
     CheckCalculationCurrent();
@@ -339,7 +339,7 @@ void CPalvendoVXView::TakeLoadedProject(const CString& path)
 
 void CPalvendoVXView::OnSaveProject()
 {
-    if (m_panel.projectName.IsEmpty()) {
+    if (m_panel.ProjectName().IsEmpty()) {
         OnSaveProjectAs();
         return;
     }
@@ -357,7 +357,7 @@ void CPalvendoVXView::OnSaveProjectAs()
 
 int CPalvendoVXView::SaveProjectAs()
 {
-    CFileDialog dlg(FALSE, "pro", m_panel.projectName, kFileDialogFlags, KPWT(290), this);
+    CFileDialog dlg(FALSE, "pro", m_panel.ProjectName(), kFileDialogFlags, KPWT(290), this);
     if (dlg.DoModal() != IDOK) return 0;
     if (!HasProjectExtension(dlg.GetFileName())) {
         AfxMessageBox(KPWT(230));
@@ -365,11 +365,11 @@ int CPalvendoVXView::SaveProjectAs()
     }
     CString path = dlg.GetPathName();
     if (m_panel.SaveProjectFile(path) != 0) return 0;
-    m_panel.projectName = ProjectNameOf(path);
+    m_panel.SetProjectName(ProjectNameOf(path));
     m_panel.Refresh(0);
     m_projectPath = path;
     m_projectPath.MakeUpper();
-    SetDocumentTitle(m_panel.projectName);
+    SetDocumentTitle(m_panel.ProjectName());
     AddRecentFile(FindRecentFile(m_recent, m_projectPath), m_projectPath);
     WritePreferences();
     UpdateRecentMenu();

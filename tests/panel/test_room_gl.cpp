@@ -6,8 +6,8 @@
 #include "platform/gl.h"
 #include "platform/gloffscreen.h"
 #include "platform/testhooks.h"
-#include "shell/room_gl_scene.h"
-#include "shell/room_gl_wnd.h"
+#include "roomview/room_gl_scene.h"
+#include "roomview/room_gl_wnd.h"
 #include "tests/panel/panel_rooms.h"
 #include "tests/shell/shell_test_app.h"
 

@@ -62,7 +62,7 @@ TEST_F(Program, StartUpRunsItsDialogsOnceInOrder)
     pv::test::ProcessEvents();
     EXPECT_EQ(pv::test::UnscriptedDialogs().size(), 0u);
     // A new project: one room, modified, the date of today in the properties.
-    EXPECT_EQ(view->m_panel.rooms.size(), 1u);
+    EXPECT_EQ(view->m_panel.Rooms().size(), 1u);
     EXPECT_EQ(view->m_modified, 1);
     EXPECT_EQ(view->m_project.m_date.GetLength(), 10);
 }
@@ -136,7 +136,7 @@ TEST_F(Program, EscapeInTheStartChoiceOpensTheProjectProperties)
     app = std::make_unique<CPalvendoVXApp>();
     ASSERT_TRUE(app->InitInstance());
     view = dynamic_cast<CPalvendoVXView*>(static_cast<CFrameWnd*>(app->m_pMainWnd)->GetActiveView());
-    ASSERT_TRUE(pv::test::PumpUntil([this] { return view->m_panel.ready == 1; }));
+    ASSERT_TRUE(pv::test::PumpUntil([this] { return view->m_panel.IsReady(); }));
     EXPECT_TRUE(propertiesShown);
 }
 
@@ -161,19 +161,19 @@ TEST_F(Program, NewProjectSavedClosedAndReopenedShowsTheSameProperties)
     Start(reopen);
     EXPECT_STREQ(Summary(), summary);
     EXPECT_STREQ(WindowTitle(), "Palvendo VX 2.0 - OBRA.PRO");
-    EXPECT_STREQ(view->m_panel.projectName, "OBRA.PRO");
+    EXPECT_STREQ(view->m_panel.ProjectName(), "OBRA.PRO");
     EXPECT_EQ(view->m_modified, 0);
-    EXPECT_EQ(view->m_panel.rooms.size(), 1u);
+    EXPECT_EQ(view->m_panel.Rooms().size(), 1u);
 }
 
 TEST_F(Program, ProjectNameIsTheSameWhateverTheCaseOfThePath)
 {
     Start();
     SaveAs(ProjectPath("Mixed Case.PRO"));
-    CString afterSave = view->m_panel.projectName;
+    CString afterSave = view->m_panel.ProjectName();
     pv::test::QueueFileDialogReply(ProjectPath("mixed case.pro"));
     Command(ID_FILE_OPEN);
-    EXPECT_STREQ(view->m_panel.projectName, afterSave);
+    EXPECT_STREQ(view->m_panel.ProjectName(), afterSave);
     EXPECT_STREQ(afterSave, "MIXED CASE.PRO");
 }
 
@@ -193,7 +193,7 @@ TEST_F(Program, OpenRefusesFilesThatAreNoProject)
         Command(ID_FILE_OPEN);
         ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << c.file;
         EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, c.message) << c.file;
-        EXPECT_STREQ(view->m_panel.projectName, "GOOD.PRO") << c.file;
+        EXPECT_STREQ(view->m_panel.ProjectName(), "GOOD.PRO") << c.file;
         EXPECT_STREQ(view->m_project.m_name, "Obra Norte") << c.file;
     }
 }
@@ -319,7 +319,7 @@ TEST_F(Program, RecentFilesSurviveARestart)
     // The second entry opens its project and comes to the front.
     view->m_modified = 0;
     Command(ID_RECENT_FILE_2);
-    EXPECT_STREQ(view->m_panel.projectName, "ONE.PRO");
+    EXPECT_STREQ(view->m_panel.ProjectName(), "ONE.PRO");
     EXPECT_STREQ(view->m_recent[0], expected[1]);
     EXPECT_STREQ(view->m_recent[1], expected[0]);
 }
@@ -337,7 +337,7 @@ TEST_F(Program, RecentFileOpenedAfterSavingFirstComesToTheFront)
     b.MakeUpper();
     s.MakeUpper();
     a.MakeUpper();
-    EXPECT_STREQ(view->m_panel.projectName, "B.PRO");
+    EXPECT_STREQ(view->m_panel.ProjectName(), "B.PRO");
     EXPECT_STREQ(view->m_recent[0], b);
     EXPECT_STREQ(view->m_recent[1], s);
     EXPECT_STREQ(view->m_recent[2], a);
@@ -346,11 +346,11 @@ TEST_F(Program, RecentFileOpenedAfterSavingFirstComesToTheFront)
 TEST_F(Program, LanguageSwitchKeepsTheCurrentRoom)
 {
     Start();
-    view->m_panel.rooms.resize(2);
-    view->m_panel.currentRoom = 1;
+    view->m_panel.Rooms().resize(2);
+    view->m_panel.SetCurrentRoom(1);
     Command(ID_LANGUAGE_ENGLISH);
-    EXPECT_EQ(view->m_panel.currentRoom, 1);
-    EXPECT_EQ(view->m_panel.RoomTabs().size(), 2u);
+    EXPECT_EQ(view->m_panel.CurrentRoomIndex(), 1);
+    EXPECT_EQ(view->m_panel.RoomTabs().names.size(), 2u);
 }
 
 TEST_F(Program, PageTabsStandFromTheStartAndFollowTheLanguage)
@@ -359,18 +359,18 @@ TEST_F(Program, PageTabsStandFromTheStartAndFollowTheLanguage)
     std::vector<CString> whileStarting;
     StartAnswers a;
     a.properties = [&](CDialog& d) {
-        whileStarting = view->m_panel.pageTabNames;
+        whileStarting = view->m_panel.PageTabs().names;
         pv::test::PressButton(&d, IDOK);
     };
     Start(a);
     EXPECT_EQ(whileStarting, (std::vector<CString>{"T3", "T25", "T24"}));
 
-    view->m_panel.rooms.resize(2);
-    view->m_panel.rooms[1].m_name = "B";
+    view->m_panel.Rooms().resize(2);
+    view->m_panel.Rooms()[1].m_name = "B";
     view->RebuildRoomTabs();
-    view->m_panel.currentRoom = 1;
+    view->m_panel.SetCurrentRoom(1);
     view->m_panel.RebuildPages();
-    view->m_panel.currentPage = 1;
+    view->m_panel.SetCurrentPage(1);
     struct Case {
         UINT command;
         std::vector<CString> pages;
@@ -380,11 +380,11 @@ TEST_F(Program, PageTabsStandFromTheStartAndFollowTheLanguage)
     };
     for (const Case& c : cases) {
         Command(c.command);
-        EXPECT_EQ(view->m_panel.pagesBuilt, 1) << c.command;
-        EXPECT_EQ(view->m_panel.pageTabNames, c.pages) << c.command;
-        EXPECT_EQ(view->m_panel.currentPage, 0) << c.command;
-        EXPECT_EQ(view->m_panel.firstVisiblePageTab, 0) << c.command;
-        EXPECT_EQ(view->m_panel.currentRoom, 1) << c.command;
+        EXPECT_TRUE(view->m_panel.PagesBuilt()) << c.command;
+        EXPECT_EQ(view->m_panel.PageTabs().names, c.pages) << c.command;
+        EXPECT_EQ(view->m_panel.PageTabs().current, 0) << c.command;
+        EXPECT_EQ(view->m_panel.PageTabs().first, 0) << c.command;
+        EXPECT_EQ(view->m_panel.CurrentRoomIndex(), 1) << c.command;
     }
 }
 
@@ -396,7 +396,7 @@ TEST_F(Program, FirstPageIsDrawnOnceTheStartIsOverWhateverTheStartChoice)
         Start(a);
         CProjectPanel& panel = view->m_panel;
         QImage picture = pv::test::BackingImage(&panel);
-        CRect inside(panel.viewSquare);
+        CRect inside(panel.Layout().viewSquare);
         inside.DeflateRect(2, 2);
         int dark = 0;
         for (int y = inside.top; y < inside.bottom; ++y)
@@ -492,7 +492,7 @@ TEST_F(Program, YesWithoutASaveStopsNewOpenAndRecent)
         pv::test::QueueFileDialogReply("");   // the save-as dialog is cancelled
         Command(c.command);
         EXPECT_EQ(view->m_modified, 1) << c.what;
-        EXPECT_STREQ(view->m_panel.projectName, "OTHER.PRO") << c.what;
+        EXPECT_STREQ(view->m_panel.ProjectName(), "OTHER.PRO") << c.what;
         EXPECT_STREQ(Summary(), before) << c.what;
         app.reset();
     }
@@ -505,16 +505,16 @@ TEST_F(Program, NewProjectAnswers)
     // No to "new project?": nothing changes.
     pv::test::QueueMessageBoxReply(IDNO);
     Command(ID_FILE_NEW);
-    EXPECT_STREQ(view->m_panel.projectName, "N.PRO");
+    EXPECT_STREQ(view->m_panel.ProjectName(), "N.PRO");
     // Yes, then No to saving: an empty project.
     pv::test::QueueMessageBoxReply(IDYES);
     pv::test::QueueMessageBoxReply(IDNO);
     Command(ID_FILE_NEW);
-    EXPECT_STREQ(view->m_panel.projectName, "");
+    EXPECT_STREQ(view->m_panel.ProjectName(), "");
     EXPECT_STREQ(view->m_projectPath, "");
     EXPECT_STREQ(WindowTitle(), "Palvendo VX 2.0 - ");
     EXPECT_EQ(view->m_modified, 1);
-    EXPECT_EQ(view->m_panel.rooms.size(), 1u);
+    EXPECT_EQ(view->m_panel.Rooms().size(), 1u);
     for (int i = 0; i < CProject::kPropertyCount; ++i) EXPECT_TRUE(view->m_project.Property(i)->IsEmpty()) << i;
     EXPECT_STREQ(Summary(), "T1:\r\n  \r\nT7\r\n  \r\nT8\r\n  \r\nT10\r\n  \r\nT11\r\n  \r\nT9\r\n  \r\nT12\r\n  \r\n"
                             "T13\r\n  \r\nT14\r\n  \r\n");

@@ -1,4 +1,4 @@
-#include "shell/room_gl_scene.h"
+#include "roomview/room_gl_scene.h"
 
 #include <algorithm>
 

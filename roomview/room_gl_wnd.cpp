@@ -1,4 +1,4 @@
-#include "shell/room_gl_wnd.h"
+#include "roomview/room_gl_wnd.h"
 
 #include <QGuiApplication>
 
@@ -7,7 +7,7 @@
 #include "platform/glwidget.h"
 #include "platform/msgbox.h"
 #include "platform/wnddc.h"
-#include "shell/room_gl_scene.h"
+#include "roomview/room_gl_scene.h"
 
 namespace {
 
