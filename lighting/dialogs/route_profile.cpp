@@ -140,7 +140,8 @@ void CCalcResultPages::DrawRouteProfile(CDC* dc, int lineHeight, int route, int 
 
     dc->SelectObject(&p7);
     for (int i = 0; i < values; ++i) {
-        const double ratio = m_flags[size_t(i)] == 1 ? 0.0 : m_values[size_t(i)] / scale;
+        // Only values above the scale's limit reach beyond its top: they stop there.
+        const double ratio = m_flags[size_t(i)] == 1 ? 0.0 : std::min(m_values[size_t(i)] / scale, 1.0);
         const POINT p{Spread(x0, 0.8 * w, i, values), DeviceCoordinate(y0 - h * ratio * 0.4)};
         if (i == 0) dc->MoveTo(p);
         else dc->LineTo(p);
