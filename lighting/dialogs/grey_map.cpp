@@ -16,6 +16,7 @@ constexpr int kSide = CCalcResultPages::kGreyMapSide;
 // give white or black, never an undefined integer.
 BYTE GreyLevel(double v, double minimum, double maximum)
 {
+    if (!(maximum > minimum)) return 0;
     const double level = (v - minimum) * 255 / (maximum - minimum);
     if (!(level > 0)) return 0;
     if (level >= 255) return 255;

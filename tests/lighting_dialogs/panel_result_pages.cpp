@@ -136,6 +136,17 @@ TEST_F(ResultPanel, CalculatedRoomShowsEveryResultPage)
         ++checked;
     }
     EXPECT_GE(checked, 5);
+
+    // The pages with the installation's Spanish and English texts, to look at.
+    for (const char* language : {"Nucleo", "Nucleo1"}) {
+        KPWidioma = CString(PV_PROGRAM_DIR "/Nucleo/") + language;
+        panel.Refresh(0);
+        for (size_t page = 3; page < panel.PageKinds().size(); ++page) {
+            const QImage image = ShowPage(page);
+            Save(image, std::string(names[page]) + "_" + language);
+            EXPECT_GT(Ink(image, PageArea()), 500) << names[page] << " " << language;
+        }
+    }
 }
 
 // Result files of a small room written directly: a 3 x 3 grid, one route, one control point.
