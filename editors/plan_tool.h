@@ -8,6 +8,7 @@
 
 class CDC;
 class CPlanCanvas;
+struct PlanPens;
 
 struct PlanInput {
     POINT pixel{};    // client pixel of the event
@@ -28,8 +29,13 @@ public:
     virtual void RightPress(const PlanInput& in, bool inside) { (void)in; (void)inside; }
     // The mouse capture was lost in the middle of an interaction.
     virtual void CaptureLost() {}
-    // What the tool shows over the plan while it is active.
-    virtual void Draw(CDC* dc, const CPlanCanvas& canvas) const { (void)dc; (void)canvas; }
+    // What the tool shows over the plan while it is active, in the project's pens.
+    virtual void Draw(CDC* dc, const CPlanCanvas& canvas, PlanPens& pens) const
+    {
+        (void)dc;
+        (void)canvas;
+        (void)pens;
+    }
     // The explanation text of the tool; -1 for an empty box.
     virtual int Explanation() const { return -1; }
 };
