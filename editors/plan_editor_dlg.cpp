@@ -122,9 +122,11 @@ void CPlanEditorDlg::OnLButtonDown(UINT flags, CPoint p)
 {
     if (!m_canvas) return;
     if (m_canvas->InPlot(p.x, p.y)) {
-        m_pressed = true;
-        SetCapture();
-        if (PlanTool* tool = CurrentTool()) tool->Press(InputAt(flags, p));
+        PlanTool* tool = CurrentTool();
+        if (!tool) return;
+        m_pressed = tool->CapturesMouse();
+        if (m_pressed) SetCapture();
+        tool->Press(InputAt(flags, p));
         return;
     }
     int zone = m_nav.RulerZoneAt(p.x, p.y);

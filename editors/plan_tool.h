@@ -27,6 +27,8 @@ public:
     virtual void Release(const PlanInput& in) { (void)in; }
     // A right press; inside tells whether it lies in the plot.
     virtual void RightPress(const PlanInput& in, bool inside) { (void)in; (void)inside; }
+    // A tool that drags keeps the mouse from its press to its release.
+    virtual bool CapturesMouse() const { return false; }
     // The mouse capture was lost in the middle of an interaction.
     virtual void CaptureLost() {}
     // What the tool shows over the plan while it is active, in the project's pens.

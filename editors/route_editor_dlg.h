@@ -33,6 +33,8 @@ public:
     void ShowSelection();
     void ShowExplanation();
     void SyncToolButtons();
+    // The points collected so far for a new route.
+    const std::vector<Point3D>& CollectedRoutePoints() const { return m_newRouteTool.Points(); }
 
     CPlainColorEdit m_explainEdit;
     CPlainColorEdit m_selectionEdit;
