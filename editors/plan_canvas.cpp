@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "model/room.h"
+#include "roomview/plan_viewport.h"
 
 int RoundPixel(double v)
 {
-    constexpr double kLimit = 1 << 27;
-    if (std::isnan(v)) return 0;
     double f = std::floor(v), c = std::ceil(v);
-    double r = v - f <= c - v ? f : c;
-    return int(std::fmax(-kLimit, std::fmin(kLimit, r)));
+    return DeviceCoordinate(v - f <= c - v ? f : c);
 }
 
 CPlanCanvas::CPlanCanvas(int left, int top, int right, int bottom, double xMax, double yMax, double xMin, double yMin,

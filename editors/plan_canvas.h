@@ -74,5 +74,5 @@ private:
 };
 
 // The pixel of a real coordinate: floor when the fraction is 0.5 or less, else ceil;
-// held inside [-2^27, 2^27] so that far points never overflow; NaN gives 0.
+// saturated as every device coordinate is, so that far points never overflow; NaN gives 0.
 int RoundPixel(double v);

@@ -4,46 +4,48 @@
 #include <string>
 
 #include "lighting/result_files.h"
+#include "model/binary_file.h"
 #include "model/byte_stream.h"
 #include "model/room.h"
-#include "platform/file.h"
 
 namespace {
 
-// The first `count` items of `size` bytes of a file; false when it cannot be
-// opened or is shorter.
-bool ReadItems(const CString& path, int64_t count, int size, std::string& bytes)
+// The value file of a point set; empty for a kind and index that name none.
+CString SetFileName(int index, int kind)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
-    if (file.GetLength() / size < count) return false;
-    bytes.assign(size_t(count * size), '\0');
-    return bytes.empty() || file.Read(bytes.data(), UINT(bytes.size())) == bytes.size();
+    if (kind == CCalcResults::kindGrid && index == 0) return "recinto.dat";
+    if (kind == CCalcResults::kindRoute) return RouteResultFileName(index);
+    if (kind == CCalcResults::kindControlPoints) return "info.dat";
+    return CString();
 }
 
 }  // namespace
 
 int CCalcResults::ReadResultFile(int index, int kind)
 {
-    std::string counts;
-    if (!ReadItems(m_folder + "\\puntos.dat", 3, 4, counts)) return 0;
+    const CString name = SetFileName(index, kind);
+    if (name.IsEmpty()) return 0;
+    std::string counts, values, flags;
+    if (CBinaryFile::ReadWholeFile(m_folder + "\\puntos.dat", counts) != 0 ||
+        CBinaryFile::ReadWholeFile(m_folder + "\\" + name, values) != 0 ||
+        CBinaryFile::ReadWholeFile(m_folder + "\\F" + name, flags) != 0)
+        return 0;
+    return ParseResultSet(kind, counts, values, flags);
+}
+
+int CCalcResults::ParseResultSet(int kind, const std::string& counts, const std::string& valueBytes,
+                                 const std::string& flagBytes)
+{
     ByteReader header(counts);
     int n = 0, m = 0, k = 0;
-    header.Int(n);
-    header.Int(m);
-    header.Int(k);
-
-    CString name;
-    if (kind == kindGrid && index == 0) {
-        name = "recinto.dat";
+    if (!header.Int(n) || !header.Int(m) || !header.Int(k)) return 0;
+    if (kind == kindGrid) {
         m_columns = n;
         m_rows = n;
     } else if (kind == kindRoute) {
-        name = RouteResultFileName(index);
         m_columns = m;
         m_rows = 1;
     } else if (kind == kindControlPoints) {
-        name = "info.dat";
         m_columns = k;
         m_rows = 1;
     } else {
@@ -51,9 +53,7 @@ int CCalcResults::ReadResultFile(int index, int kind)
     }
     if (m_columns < 0 || m_rows < 0) return 0;
     const int64_t count = int64_t(m_columns) * m_rows;
-    std::string valueBytes, flagBytes;
-    if (!ReadItems(m_folder + "\\" + name, count, 8, valueBytes)) return 0;
-    if (!ReadItems(m_folder + "\\F" + name, count, 1, flagBytes)) return 0;
+    if (int64_t(valueBytes.size()) / 8 < count || int64_t(flagBytes.size()) < count) return 0;
 
     std::vector<double> values(size_t(count), 0.0);
     std::vector<BYTE> flags(size_t(count), 0);

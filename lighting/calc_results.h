@@ -2,6 +2,7 @@
 // the control points) and works out its minimum, maximum and mean.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/cstring.h"
@@ -24,6 +25,9 @@ public:
     // column j, row k at j x N + N - 1 - k); unreached points take the minimum of
     // the reached ones.
     int ReadResultFile(int index, int kind);
+    // The same for the bytes of "puntos.dat", the set's value file and its flag
+    // file; kind alone chooses the counts that apply.
+    int ParseResultSet(int kind, const std::string& counts, const std::string& values, const std::string& flags);
 
     std::vector<double> m_values;
     std::vector<BYTE> m_flags;      // 1: no luminaire reached the point

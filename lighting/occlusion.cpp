@@ -52,12 +52,12 @@ int IntersectLinePlane(const Point3D& P1, const Point3D& P2, double a, double b,
     const Point3D dP = P2 - P1;
     const double den = Dot3(a, b, c, dP.x, dP.y, dP.z);
     const double absDen = std::fabs(den);
-    if (rule == ParallelRule::Below ? absDen < 1e-6 : absDen <= 1e-6)
+    if (rule == ParallelRule::Below ? absDen < kOcclusionTolerance : absDen <= kOcclusionTolerance)
         return 0;
     const double t = (d - Dot3(a, b, c, P1.x, P1.y, P1.z)) / den;
-    X->x = std::fabs(dP.x) < 1e-6 ? P1.x : P1.x + t * dP.x;
-    X->y = std::fabs(dP.y) < 1e-6 ? P1.y : P1.y + t * dP.y;
-    X->z = std::fabs(dP.z) < 1e-6 ? P1.z : P1.z + t * dP.z;
+    X->x = std::fabs(dP.x) < kOcclusionTolerance ? P1.x : P1.x + t * dP.x;
+    X->y = std::fabs(dP.y) < kOcclusionTolerance ? P1.y : P1.y + t * dP.y;
+    X->z = std::fabs(dP.z) < kOcclusionTolerance ? P1.z : P1.z + t * dP.z;
     return 1;
 }
 
@@ -164,8 +164,8 @@ int PanelBlocksSegment(const RoomPanel& panel, const Point3D& A, const Point3D& 
     if (!IntersectLinePlane(A, B, -ey, ex, 0.0, ex * pa.y - ey * pa.x, &X, rule))
         return 0;
     auto withinFoot = [](double v, double a, double b) {
-        if (std::fabs(a - b) <= 1e-6)
-            return std::fabs(v - a) <= 1e-6;
+        if (std::fabs(a - b) <= kOcclusionTolerance)
+            return std::fabs(v - a) <= kOcclusionTolerance;
         return std::min(a, b) <= v && v <= std::max(a, b);
     };
     if (!withinFoot(X.x, pa.x, pb.x) || !withinFoot(X.y, pa.y, pb.y))

@@ -26,9 +26,13 @@ struct MeshBounds {
     void SetFromMesh(const ObjectMesh& mesh);
 };
 
+// Below this a line's step along a plane normal or an axis, or a panel foot's
+// extent along an axis, counts as none.
+constexpr double kOcclusionTolerance = 1e-6;
+
 // How IntersectLinePlane treats a line nearly parallel to the plane: the
-// illuminance calculation takes |n . dP| < 1e-6 as parallel, the inverse search
-// |n . dP| <= 1e-6.
+// illuminance calculation takes |n . dP| < kOcclusionTolerance as parallel, the
+// inverse search |n . dP| <= kOcclusionTolerance.
 enum class ParallelRule { Below, AtMost };
 
 Point3D Cross3(const Point3D& a, const Point3D& b);

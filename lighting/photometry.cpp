@@ -6,7 +6,7 @@
 #include <string>
 
 #include "lighting/photometry_code.h"
-#include "platform/file.h"
+#include "model/binary_file.h"
 
 namespace {
 
@@ -20,16 +20,6 @@ constexpr double kPhotometryAngleTolerance = 1e-6;
 constexpr double kPhotometryEvenTolerance = 0.01;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= kPhotometryAngleTolerance; }
-
-// The whole file, or as much of it as can be read.
-std::string ReadAll(CFile& file)
-{
-    int64_t length = file.GetLength();
-    std::string bytes(size_t(std::max<int64_t>(length, 0)), '\0');
-    UINT got = bytes.empty() ? 0 : file.Read(bytes.data(), UINT(bytes.size()));
-    bytes.resize(got);
-    return bytes;
-}
 
 // Lines of an EULUMDAT file, numbered from 1; carriage returns are left out.
 class EulumdatLines {
@@ -247,11 +237,14 @@ int CPhotometry::ReadEulumdat(const char* path)
 {
     m_path = path;
     Clear();
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return eulumdatCannotOpen;
-    const std::string bytes = ReadAll(file);
-    file.Close();
+    std::string bytes;
+    if (CBinaryFile::ReadWholeFile(path, bytes) == 1) return eulumdatCannotOpen;
+    return ParseEulumdat(bytes);
+}
 
+int CPhotometry::ParseEulumdat(const std::string& bytes)
+{
+    Clear();
     const EulumdatLines lines(bytes);
     if (lines.LineFeeds() < 42) return eulumdatUnreadable;
     const int symmetry = lines.Integer(3);
@@ -324,12 +317,15 @@ void CPhotometry::ReadCatalogPhotometry(const char* path)
 {
     m_path = path;
     Clear();
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return;
-    const int64_t length = file.GetLength();
-    std::string bytes(kCatalogHeaderSize, '\0');
-    if (length < int64_t(kCatalogHeaderSize) || file.Read(bytes.data(), UINT(bytes.size())) != bytes.size())
-        return;
+    std::string bytes;
+    if (CBinaryFile::ReadWholeFile(path, bytes) == 0) ParseCatalogPhotometry(bytes);
+}
+
+void CPhotometry::ParseCatalogPhotometry(const std::string& bytes)
+{
+    Clear();
+    const int64_t length = int64_t(bytes.size());
+    if (length < int64_t(kCatalogHeaderSize)) return;
 
     int planes = pv::ParseInt(CatalogField(bytes, 50, 2));
     if (planes == 0) planes = pv::ParseInt(CatalogField(bytes, 111, 1));
@@ -342,12 +338,9 @@ void CPhotometry::ReadCatalogPhotometry(const char* path)
     const int ng = int((last - first) / step) + 1;
     const int64_t groups = int64_t(ng + 1) * planes;
     if (length < int64_t(kCatalogHeaderSize) + groups * kPhotometryGroupSize) return;
-    std::string data(size_t(groups * kPhotometryGroupSize), '\0');
-    if (file.Read(data.data(), UINT(data.size())) != data.size()) return;
-    file.Close();
 
     std::vector<double> angles(size_t(planes), 0.0), values(size_t(planes) * size_t(ng), 0.0);
-    const char* group = data.data();
+    const char* group = bytes.data() + kCatalogHeaderSize;
     for (int p = 0; p < planes; ++p) {
         angles[size_t(p)] = pv::ParseDouble(DecodePhotometryGroup(group, m_codingVariant));
         group += kPhotometryGroupSize;

@@ -10,6 +10,7 @@
 // queried from many threads at once.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/cstring.h"
@@ -27,8 +28,12 @@ public:
     CPhotometry() = default;
     virtual ~CPhotometry() = default;
 
+    // Each Read* keeps the path in m_path and parses the file's bytes.
     int ReadEulumdat(const char* path);
     void ReadCatalogPhotometry(const char* path);
+    // The bytes of an EULUMDAT file; results as ReadEulumdat (never eulumdatCannotOpen).
+    int ParseEulumdat(const std::string& bytes);
+    void ParseCatalogPhotometry(const std::string& bytes);
     // Completes the table to gamma 0-180 and a full turn of planes; clears the
     // object when the data cannot be normalised.
     void NormalizePhotometry();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/binary_file.h"
 #include "model/byte_stream.h"
 
 namespace {
@@ -42,8 +43,7 @@ int CTableFile::Fail(int code)
 
 void CTableFile::Close()
 {
-    m_file.Close();
-    m_path.Empty();
+    m_bytes.clear();
     m_fields.clear();
     m_selection.clear();
     m_values.clear();
@@ -56,20 +56,26 @@ void CTableFile::Close()
 int CTableFile::Open(const char* path)
 {
     Close();
-    if (!m_file.Open(path, CFile::modeRead | CFile::typeBinary)) return openCannotOpen;
-    char magic[3];
-    if (m_file.Read(magic, 3) != 3 || std::memcmp(magic, "VQD", 3) != 0) return Fail(openBadMagic);
-    m_path = path;
+    std::string bytes;
+    if (CBinaryFile::ReadWholeFile(path, bytes) == 1) return openCannotOpen;
+    return OpenBytes(std::move(bytes));
+}
 
-    const int64_t length = m_file.GetLength();
-    unsigned char count[4];
-    if (m_file.Read(count, 4) != 4) return Fail(openInconsistent);
+int CTableFile::OpenBytes(std::string bytes)
+{
+    Close();
+    m_bytes = std::move(bytes);
+    const unsigned char* magic = BytesAt(0, 3);
+    if (!magic || std::memcmp(magic, "VQD", 3) != 0) return Fail(openBadMagic);
+
+    const int64_t length = int64_t(m_bytes.size());
+    const unsigned char* count = BytesAt(3, 4);
+    if (!count) return Fail(openInconsistent);
     const int32_t n = Int32At(count);
     if (n < 0 || kHeaderSize + int64_t(n) * kDescriptorSize + 4 > length) return Fail(openInconsistent);
     int64_t recordLength = 0;
     for (int f = 0; f < n; ++f) {
-        unsigned char d[kDescriptorSize];
-        if (m_file.Read(d, kDescriptorSize) != kDescriptorSize) return Fail(openInconsistent);
+        const unsigned char* d = BytesAt(kHeaderSize + int64_t(f) * kDescriptorSize, kDescriptorSize);
         char name[kNameSize + 1] = {};
         std::memcpy(name, d, kNameSize);
         CTableFieldDef def{Upper(name), d[25], d[26]};
@@ -78,9 +84,8 @@ int CTableFile::Open(const char* path)
         recordLength += def.size;
         m_fields.push_back(def);
     }
-    if (m_file.Read(count, 4) != 4) return Fail(openInconsistent);
-    const int32_t records = Int32At(count);
     const int64_t fixed = kHeaderSize + int64_t(n) * kDescriptorSize + 4;
+    const int32_t records = Int32At(BytesAt(fixed - 4, 4));
     const int64_t perRecord = recordLength + 4 * int64_t(n);  // the record and its index entries
     if (records < 0 || (records > 0 && (perRecord == 0 || perRecord > (length - fixed) / records)))
         return Fail(openInconsistent);
@@ -113,15 +118,20 @@ int64_t CTableFile::IndexOffset(int field) const
     return RecordsOffset() + int64_t(m_recordLength) * m_recordCount + 4 * int64_t(field) * m_recordCount;
 }
 
+const unsigned char* CTableFile::BytesAt(int64_t offset, int64_t size) const
+{
+    if (offset < 0 || size < 0 || offset > int64_t(m_bytes.size()) || size > int64_t(m_bytes.size()) - offset)
+        return nullptr;
+    return reinterpret_cast<const unsigned char*>(m_bytes.data()) + offset;
+}
+
 bool CTableFile::ReadIndex(int field, std::vector<int>& index)
 {
     index.assign(size_t(m_recordCount), 0);
-    std::vector<unsigned char> bytes(size_t(m_recordCount) * 4);
-    if (m_file.Seek(IndexOffset(field), CFile::begin) < 0 ||
-        m_file.Read(bytes.data(), UINT(bytes.size())) != bytes.size())
-        return false;
+    const unsigned char* bytes = BytesAt(IndexOffset(field), 4 * int64_t(m_recordCount));
+    if (!bytes) return false;
     for (int i = 0; i < m_recordCount; ++i) {
-        index[size_t(i)] = Int32At(&bytes[size_t(i) * 4]);
+        index[size_t(i)] = Int32At(bytes + size_t(i) * 4);
         if (index[size_t(i)] < 0 || index[size_t(i)] >= m_recordCount) return false;
     }
     return true;
@@ -146,18 +156,16 @@ int CTableFile::FieldIndex(const char* name) const
 int CTableFile::LoadRecord(int position)
 {
     if (position < 0 || position >= GetSelectionCount()) return 0;
-    std::vector<unsigned char> record(static_cast<size_t>(m_recordLength));
     const int64_t offset = RecordsOffset() + int64_t(m_selection[size_t(position)]) * m_recordLength;
-    if (m_file.Seek(offset, CFile::begin) < 0 || m_file.Read(record.data(), UINT(record.size())) != record.size())
-        return 0;
-    const unsigned char* p = record.data();
+    const unsigned char* p = BytesAt(offset, m_recordLength);
+    if (!p) return 0;
     for (int f = 0; f < m_fieldCount; ++f) {
         const CTableFieldDef& def = m_fields[size_t(f)];
         CTableFieldValue& value = m_values[size_t(f)];
         if (def.type == typeText) {
-            const void* nul = std::memchr(p, 0, def.size);
-            const int length = nul ? int(static_cast<const unsigned char*>(nul) - p) : def.size;
-            value.textValue = CString(reinterpret_cast<const char*>(p), length);
+            // Cut at the first NUL; a field of size 0 is empty.
+            const unsigned char* end = std::find(p, p + def.size, 0);
+            value.textValue = CString(reinterpret_cast<const char*>(p), int(end - p));
         } else if (def.type == typeInt) {
             value.intValue = Int32At(p);
         } else {

@@ -3,15 +3,15 @@
 //   byte), int32 N, N fixed-length records, then one index per field: N record
 //   numbers sorted by that field's value.
 // A cursor walks a selection of records: file order, one field's order, or the
-// result of a query FIELD=value[@FIELD2]. Records are read one at a time through
-// the open file. Used by one thread at a time.
+// result of a query FIELD=value[@FIELD2]. The whole file is held in memory and
+// records are decoded one at a time from it. Used by one thread at a time.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/cstring.h"
-#include "platform/file.h"
 
 struct CTableFieldDef {
     CString name;  // upper case
@@ -40,6 +40,8 @@ public:
     // 3 counts, sizes, types or index entries that do not fit the file. On any
     // failure the table stays closed and empty.
     int Open(const char* path);
+    // The same for the bytes of a table file (never 1).
+    int OpenBytes(std::string bytes);
     void Close();
     // Exact, case-sensitive; -1 when no field has that name.
     int FieldIndex(const char* name) const;
@@ -78,8 +80,10 @@ private:
     Run FindDoubleRun(int field, double key);
     int64_t RecordsOffset() const;
     int64_t IndexOffset(int field) const;
+    // The `size` bytes at `offset`, or null when they are not all inside the file.
+    const unsigned char* BytesAt(int64_t offset, int64_t size) const;
 
-    CString m_path;
+    std::string m_bytes;
     std::vector<CTableFieldDef> m_fields;
     std::vector<int> m_selection;
     std::vector<CTableFieldValue> m_values;
@@ -89,5 +93,4 @@ private:
     int m_recordLength = 0;
     int m_atEnd = 1;
     int m_open = 0;
-    CFile m_file;
 };

@@ -113,7 +113,7 @@ int LoadProjectFile(const char* path, CProject& project, std::vector<CRoom>& roo
         linked = read == 0;
         if (read == 1) {
             engine.m_path.Empty();
-            message = ProjectFileMessage{381, "", "\n" + content.dxfPath};
+            message = ProjectFileMessage{DxfIsBinary(content.dxfPath) ? 437 : 381, "", "\n" + content.dxfPath};
         }
     }
     if (linked) {

@@ -1,6 +1,8 @@
 #include "platform/glwidget.h"
 
+#include <QOpenGLContext>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace pv {
 
@@ -19,6 +21,16 @@ QSurfaceFormat GLSurfaceFormat()
     return format;
 }
 
+bool WindowSystemGLAvailable()
+{
+    static const bool available = [] {
+        QOpenGLContext probe;
+        probe.setFormat(GLSurfaceFormat());
+        return probe.create();
+    }();
+    return available;
+}
+
 GLWidget::GLWidget(QWidget* parent) : QOpenGLWidget(parent)
 {
     setFormat(GLSurfaceFormat());
@@ -32,7 +44,13 @@ void GLWidget::paintGL()
 
 GLWidget* CreateGLChild(QWidget* host)
 {
+    // The first GL surface of a shown window makes Qt create its native window anew, and
+    // the new one comes up in the normal state: the window gets the state it had again.
+    QWidget* top = host->window();
+    const bool shown = top->isVisible();
+    const Qt::WindowStates state = top->windowState();
     auto* widget = new GLWidget(host);
+    if (shown && top->windowHandle()) top->windowHandle()->setWindowStates(state);
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QVBoxLayout(host);
     layout->setContentsMargins(0, 0, 0, 0);

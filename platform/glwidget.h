@@ -29,4 +29,8 @@ GLWidget* CreateGLChild(QWidget* host);
 // The surface format the GL widgets ask for.
 QSurfaceFormat GLSurfaceFormat();
 
+// Whether the window system gives GL contexts of that format; without them a GL surface
+// brings its whole window down, so none may be made.
+bool WindowSystemGLAvailable();
+
 }  // namespace pv

@@ -1,5 +1,6 @@
 #include "platform/grid.h"
 
+#include "platform/control_helpers.h"
 #include "platform/controls.h"
 #include "platform/gdi.h"
 

@@ -1,5 +1,6 @@
 #include "platform/listctrl.h"
 
+#include "platform/control_helpers.h"
 #include "platform/controls.h"
 #include "platform/gdi.h"
 #include "platform/resource.h"

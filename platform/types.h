@@ -17,6 +17,7 @@ typedef const char* LPCTSTR;
 typedef const char* LPCSTR;
 typedef char* LPTSTR;
 typedef uint32_t COLORREF;
+typedef uintptr_t DWORD_PTR;
 
 constexpr COLORREF RGB(int r, int g, int b)
 {

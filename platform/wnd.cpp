@@ -435,7 +435,8 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
     if (!m_widget)
         return;
     QRect area;
-    QWidget* owner = alternateOwner ? alternateOwner->Widget() : m_widget->parentWidget();
+    // A dialog's owner is the parent of its frame, not of its client.
+    QWidget* owner = alternateOwner ? alternateOwner->Widget() : FrameWidget()->parentWidget();
     if (owner)
         area = owner->window()->frameGeometry();
     else if (QScreen* s = QGuiApplication::primaryScreen())

@@ -8,25 +8,22 @@
 
 namespace {
 
-std::function<void(const std::string&)>& Opener()
+std::function<bool(const std::string&)>& Opener()
 {
-    static std::function<void(const std::string&)> opener;
+    static std::function<bool(const std::string&)> opener;
     return opener;
 }
 
 }  // namespace
 
-void OpenWithDesktop(const CString& path)
+BOOL OpenWithDesktop(const CString& path)
 {
     std::string resolved = pv::ResolvePath(path);
-    if (Opener()) {
-        Opener()(resolved);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(resolved)));
+    if (Opener()) return Opener()(resolved);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(resolved)));
 }
 
-void SetDesktopOpenerForTests(std::function<void(const std::string&)> opener)
+void SetDesktopOpenerForTests(std::function<bool(const std::string&)> opener)
 {
     Opener() = std::move(opener);
 }

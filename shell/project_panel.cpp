@@ -11,6 +11,7 @@
 #include "platform/wnddc.h"
 #include "resources/command_ids.h"
 #include "resources/resource_ids.h"
+#include "roomview/plan_viewport.h"
 
 namespace {
 
@@ -19,15 +20,11 @@ void ShowFileMessage(const ProjectFileMessage& m)
     if (m.text != 0) AfxMessageBox(m.before + KPWT(m.text) + m.after);
 }
 
-CRect NormalisedBand(POINT a, POINT b)
-{
-    return CRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1);
-}
-
 }  // namespace
 
-CProjectPanel::CProjectPanel() : rooms(1)
+CProjectPanel::CProjectPanel() : m_rooms(1)
 {
+    m_roomTabs.current = 0;
     OnCommandId(4444, [this] { OnRoomTabsLeft(); });
     OnCommandId(4445, [this] { OnRoomTabsRight(); });
     OnCommandId(4447, [this] { OnPageTabsLeft(); });
@@ -37,14 +34,16 @@ CProjectPanel::CProjectPanel() : rooms(1)
 
 CRoom* CProjectPanel::CurrentRoom()
 {
-    if (currentRoom < 0 || currentRoom >= int(rooms.size())) return nullptr;
-    return &rooms[size_t(currentRoom)];
+    int current = m_roomTabs.current;
+    if (current < 0 || current >= int(m_rooms.size())) return nullptr;
+    return &m_rooms[size_t(current)];
 }
 
 int CProjectPanel::CurrentPageKind() const
 {
-    if (currentPage < 0 || currentPage >= int(pageKinds.size())) return -1;
-    return pageKinds[size_t(currentPage)];
+    int current = m_pageTabs.current;
+    if (current < 0 || current >= int(m_pageKinds.size())) return -1;
+    return m_pageKinds[size_t(current)];
 }
 
 void CProjectPanel::Setup(int left, int top, int right, int bottom, int fontHeight, int spare, COLORREF window,
@@ -55,53 +54,49 @@ void CProjectPanel::Setup(int left, int top, int right, int bottom, int fontHeig
     (void)right;
     (void)bottom;
     (void)spare;
-    GetClientRect(&clientRect);
-    normalFont.CreateFont(fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+    RECT client;
+    GetClientRect(&client);
+    m_normalFont.CreateFont(fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Arial");
+    m_boldFont.CreateFont(fontHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Arial");
-    boldFont.CreateFont(fontHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Arial");
-    windowColour = window;
-    faceColour = face;
-    textColour = text;
-    windowBrush.CreateSolidBrush(window);
-    faceBrush.CreateSolidBrush(face);
-    textPen.CreatePen(PS_SOLID, 1, text);
-    windowPen.CreatePen(PS_SOLID, 1, window);
+    m_windowColour = window;
+    m_faceColour = face;
+    m_textColour = text;
+    m_windowBrush.CreateSolidBrush(window);
+    m_faceBrush.CreateSolidBrush(face);
+    m_textPen.CreatePen(PS_SOLID, 1, text);
+    m_windowPen.CreatePen(PS_SOLID, 1, window);
 
-    PanelLayout l = ComputePanelLayout(clientRect, fontHeight);
-    pageFrameRect = l.pageFrameRect;
-    roomLeftButtonRect = l.roomLeftButtonRect;
-    roomRightButtonRect = l.roomRightButtonRect;
-    pageLeftButtonRect = l.pageLeftButtonRect;
-    pageRightButtonRect = l.pageRightButtonRect;
-    pageAreaRect = l.pageAreaRect;
-    pageTabFrameRect = l.pageTabFrameRect;
-    frameSquare = l.frameSquare;
-    viewSquare = l.viewSquare;
-    drawingBox = l.drawingBox;
+    m_layout = ComputePanelLayout(client, fontHeight);
+    const PanelLayout& l = m_layout;
+    m_roomTabs.left = l.roomRightButtonRect.right + 1;
+    m_roomTabs.right = l.clientRect.right;
+    m_pageTabs.left = l.pageRightButtonRect.right + 1;
+    m_pageTabs.right = l.pageTabFrameRect.right;
 
-    roomLeftButton.Create("<", WS_CHILD | WS_VISIBLE, roomLeftButtonRect, this, 4444);
-    roomRightButton.Create(">", WS_CHILD | WS_VISIBLE, roomRightButtonRect, this, 4445);
-    pageLeftButton.Create("<", WS_CHILD | WS_VISIBLE, pageLeftButtonRect, this, 4447);
-    pageRightButton.Create(">", WS_CHILD | WS_VISIBLE, pageRightButtonRect, this, 4448);
+    m_roomLeftButton.Create("<", WS_CHILD | WS_VISIBLE, l.roomLeftButtonRect, this, 4444);
+    m_roomRightButton.Create(">", WS_CHILD | WS_VISIBLE, l.roomRightButtonRect, this, 4445);
+    m_pageLeftButton.Create("<", WS_CHILD | WS_VISIBLE, l.pageLeftButtonRect, this, 4447);
+    m_pageRightButton.Create(">", WS_CHILD | WS_VISIBLE, l.pageRightButtonRect, this, 4448);
 
-    glWindow.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, viewSquare, this, IDC_ROOM_GL);
-    glWindow.viewRect = viewSquare;
-    glWindow.SetRoom(&rooms, currentRoom);
+    m_glWindow.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, l.viewSquare, this, IDC_ROOM_GL);
+    m_glWindow.viewRect = l.viewSquare;
+    m_glWindow.SetRoom(&m_rooms, m_roomTabs.current);
     PrepareRoomForDisplay();
-    glWindow.ShowWindow(SW_HIDE);
+    m_glWindow.ShowWindow(SW_HIDE);
     RebuildPages();
-    results.m_verticalDirection = 1;
-    results.m_room = CurrentRoom();
-    results.m_project = project;
-    popupMenu.LoadMenu(IDR_EDITOR_POPUPS);
+    m_results.m_verticalDirection = 1;
+    m_results.m_room = CurrentRoom();
+    m_results.m_project = m_project;
+    m_popupMenu.LoadMenu(IDR_EDITOR_POPUPS);
 }
 
 void CProjectPanel::Refresh(int prepareRoom)
 {
-    glWindow.SetRoom(&rooms, currentRoom);
-    results.m_room = CurrentRoom();
-    results.m_project = project;
+    m_glWindow.SetRoom(&m_rooms, m_roomTabs.current);
+    m_results.m_room = CurrentRoom();
+    m_results.m_project = m_project;
     if (prepareRoom == 1) PrepareRoomForDisplay();
     RebuildPages();
     SetResultsFolder();
@@ -110,62 +105,49 @@ void CProjectPanel::Refresh(int prepareRoom)
 
 CString CProjectPanel::ResultsFolderOf(const CRoom& room) const
 {
-    CString base = project ? project->m_baseFolder : CString();
-    return RoomResultFolder(base, "Calculos", projectName, room.m_name);
+    CString base = m_project ? m_project->m_baseFolder : CString();
+    return RoomResultFolder(base, "Calculos", m_projectName, room.m_name);
 }
 
 void CProjectPanel::SetResultsFolder()
 {
-    if (CRoom* room = CurrentRoom()) results.m_folder = ResultsFolderOf(*room);
+    if (CRoom* room = CurrentRoom()) m_results.m_folder = ResultsFolderOf(*room);
 }
 
 void CProjectPanel::ResetTabs()
 {
-    roomTabNames.clear();
-    roomTabWidths.clear();
-    pageTabNames.clear();
-    pageTabWidths.clear();
-    pageKinds.clear();
-    currentRoom = 0;
-    pagesBuilt = 0;
-    firstVisibleRoomTab = lastVisibleRoomTab = -1;
-    firstVisiblePageTab = lastVisiblePageTab = -1;
-    currentPage = -1;
+    m_roomTabs.Clear();
+    m_roomTabs.current = 0;
+    m_pageTabs.Clear();
+    m_pageKinds.clear();
+    m_pagesBuilt = false;
 }
 
 int CProjectPanel::TabWidth(const char* name)
 {
     CDC memory;
     memory.CreateCompatibleDC(nullptr);
-    if (normalFont.GetSafeHandle()) memory.SelectObject(&normalFont);
+    if (m_normalFont.GetSafeHandle()) memory.SelectObject(&m_normalFont);
     CSize size = memory.GetTextExtent(name, int(strlen(name)));
     return int(size.cx * 1.2);
 }
 
 void CProjectPanel::AddRoomTab(const char* name)
 {
-    roomTabNames.emplace_back(name);
-    roomTabWidths.push_back(TabWidth(name));
-    if (firstVisibleRoomTab == -1) firstVisibleRoomTab = 0;
-    UpdateLastVisibleRoomTab();
+    m_roomTabs.Add(name, TabWidth(name));
 }
 
 void CProjectPanel::AddPageTab(const char* name, int kind)
 {
-    pageTabNames.emplace_back(name);
-    pageTabWidths.push_back(TabWidth(name));
-    pageKinds.push_back(kind);
-    if (firstVisiblePageTab == -1) firstVisiblePageTab = 0;
-    UpdateLastVisiblePageTab();
+    m_pageTabs.Add(name, TabWidth(name));
+    m_pageKinds.push_back(kind);
 }
 
 void CProjectPanel::RebuildPages()
 {
-    currentPage = firstVisiblePageTab = lastVisiblePageTab = -1;
-    pageTabNames.clear();
-    pageTabWidths.clear();
-    pageKinds.clear();
-    pagesBuilt = 1;
+    m_pageTabs.Clear();
+    m_pageKinds.clear();
+    m_pagesBuilt = true;
     const CRoom* room = CurrentRoom();
     if (!room) return;
     static const int kTexts[] = {3, 25, 24, 374, 375, 376, 0, 377};
@@ -174,19 +156,19 @@ void CProjectPanel::RebuildPages()
         if (kind == PageRoute) AddPageTab(room->m_routes[route++].name, kind);
         else AddPageTab(KPWT(kTexts[kind]), kind);
     }
-    pageLeftButton.ShowWindow(SW_SHOW);
-    pageRightButton.ShowWindow(SW_SHOW);
-    currentPage = 0;
-    UpdateLastVisiblePageTab();
+    m_pageLeftButton.ShowWindow(SW_SHOW);
+    m_pageRightButton.ShowWindow(SW_SHOW);
+    m_pageTabs.current = 0;
+    m_pageTabs.UpdateLast();
 }
 
 void CProjectPanel::MarkRoomsWithResults()
 {
-    for (CRoom& room : rooms) {
-        results.m_folder = ResultsFolderOf(room);
+    for (CRoom& room : m_rooms) {
+        m_results.m_folder = ResultsFolderOf(room);
         room.m_results = 0;
         CFile f;
-        if (f.Open(results.m_folder + "\\puntos.dat", CFile::modeRead | CFile::shareDenyNone)) {
+        if (f.Open(m_results.m_folder + "\\puntos.dat", CFile::modeRead | CFile::shareDenyNone)) {
             room.m_results = 1;
             f.Close();
         }
@@ -198,82 +180,60 @@ void CProjectPanel::PrepareRoomForDisplay()
     CRoom* room = CurrentRoom();
     if (!room) return;
     CWaitCursor wait;
-    if (project) room->m_dataFolder = project->m_baseFolder;
+    if (m_project) room->m_dataFolder = m_project->m_baseFolder;
     room->LoadObjectMeshes();
     room->TraceRays(room->m_placements.data(), int(room->m_placements.size()));
     UpdateWindow();
 }
 
-void CProjectPanel::UpdateLastVisibleRoomTab()
-{
-    lastVisibleRoomTab =
-        LastVisibleTab(roomTabWidths, firstVisibleRoomTab, roomRightButtonRect.right + 1, clientRect.right);
-}
-
-void CProjectPanel::UpdateLastVisiblePageTab()
-{
-    lastVisiblePageTab =
-        LastVisibleTab(pageTabWidths, firstVisiblePageTab, pageRightButtonRect.right + 1, pageTabFrameRect.right);
-}
-
 void CProjectPanel::HitRoomTab(int x, int y)
 {
-    if (!(clientRect.top < y && y < pageFrameRect.top)) return;
-    const int start = roomRightButtonRect.right + 1;
-    int i = TabAt(roomTabWidths, firstVisibleRoomTab, lastVisibleRoomTab, start, x);
+    if (!(m_layout.clientRect.top < y && y < m_layout.pageFrameRect.top)) return;
+    int i = m_roomTabs.TabAt(x);
     if (i < 0) return;
-    bool changed = i != currentRoom;
+    bool changed = i != m_roomTabs.current;
     if (changed) {
-        currentRoom = i;
-        glWindow.SetRoom(&rooms, i);
+        m_roomTabs.current = i;
+        m_glWindow.SetRoom(&m_rooms, i);
         // The room may be shown in 3D next: its meshes and aiming points first.
         PrepareRoomForDisplay();
     }
-    firstVisibleRoomTab = FirstVisibleShowing(roomTabWidths, firstVisibleRoomTab, i, start, clientRect.right);
-    UpdateLastVisibleRoomTab();
+    m_roomTabs.Show(i);
     if (changed) RebuildPages();
     Invalidate(TRUE);
 }
 
 void CProjectPanel::HitPageTab(int x, int y)
 {
-    if (!(pageTabFrameRect.top < y && y < pageAreaRect.top)) return;
-    const int start = pageRightButtonRect.right + 1;
-    int i = TabAt(pageTabWidths, firstVisiblePageTab, lastVisiblePageTab, start, x);
+    if (!(m_layout.pageTabFrameRect.top < y && y < m_layout.pageAreaRect.top)) return;
+    int i = m_pageTabs.TabAt(x);
     if (i < 0) return;
-    currentPage = i;
-    firstVisiblePageTab = FirstVisibleShowing(pageTabWidths, firstVisiblePageTab, i, start, pageTabFrameRect.right);
-    UpdateLastVisiblePageTab();
+    m_pageTabs.current = i;
+    m_pageTabs.Show(i);
     Invalidate(TRUE);
 }
 
 void CProjectPanel::OnRoomTabsLeft()
 {
-    firstVisibleRoomTab = FirstVisibleAfterLeft(firstVisibleRoomTab);
-    UpdateLastVisibleRoomTab();
+    m_roomTabs.ScrollLeft();
     Invalidate(TRUE);
 }
 
 void CProjectPanel::OnRoomTabsRight()
 {
-    firstVisibleRoomTab =
-        FirstVisibleAfterRight(roomTabWidths, firstVisibleRoomTab, roomRightButtonRect.right + 1, clientRect.right);
-    UpdateLastVisibleRoomTab();
+    m_roomTabs.ScrollRight();
     Invalidate(TRUE);
 }
 
 void CProjectPanel::OnPageTabsLeft()
 {
-    firstVisiblePageTab = FirstVisibleAfterLeft(firstVisiblePageTab);
-    UpdateLastVisiblePageTab();
+    m_pageTabs.ScrollLeft();
     Invalidate(TRUE);
 }
 
 void CProjectPanel::OnPageTabsRight()
 {
-    firstVisiblePageTab = FirstVisibleAfterRight(pageTabWidths, firstVisiblePageTab, pageRightButtonRect.right + 1,
-                                                 pageTabFrameRect.right);
-    UpdateLastVisiblePageTab();
+    m_pageTabs.ScrollRight();
     Invalidate(TRUE);
 }
 
@@ -286,58 +246,49 @@ void CProjectPanel::OnZoom100()
 void CProjectPanel::SetZoomWindow(int left, int bottom, int size, int ySign, double xMin, double yMin, double xMax,
                                   double yMax)
 {
-    if (CRoom* room = CurrentRoom()) SetZoomWindowOf(*room, left, bottom, size, ySign, xMin, yMin, xMax, yMax);
+    if (CRoom* room = CurrentRoom())
+        SetZoomWindowOf(*room, PlanViewport(DeviceBox{left, bottom, size}, ySign, WorldBox{xMin, yMin, xMax, yMax}));
 }
 
 void CProjectPanel::OnLButtonDown(UINT, CPoint p)
 {
     HitRoomTab(p.x, p.y);
-    if (pagesBuilt == 1) HitPageTab(p.x, p.y);
+    if (m_pagesBuilt) HitPageTab(p.x, p.y);
     CRoom* room = CurrentRoom();
     int kind = CurrentPageKind();
-    if (CRect(frameSquare).PtInRect(p) && room && room->m_zoom == 0 && ready == 1 && (kind == PagePlan || kind == PageValues)) {
-        bandActive = 1;
-        bandAnchor = bandCurrent = p;
-    }
+    if (CRect(m_layout.frameSquare).PtInRect(p) && room && room->m_zoom == 0 && m_ready &&
+        (kind == PagePlan || kind == PageValues))
+        m_band.Start(p);
     Default();
 }
 
 void CProjectPanel::OnMouseMove(UINT, CPoint p)
 {
-    if (bandActive == 1) {
-        // The band drawn last goes with the new one.
-        CRect before = NormalisedBand(bandAnchor, bandCurrent);
-        bandCurrent = p;
-        CRect now = NormalisedBand(bandAnchor, p);
-        CRect area(std::min(before.left, now.left), std::min(before.top, now.top), std::max(before.right, now.right),
-                   std::max(before.bottom, now.bottom));
-        InvalidateRect(&area, FALSE);
-    }
+    if (std::optional<RECT> area = m_band.MoveTo(p)) InvalidateRect(&*area, FALSE);
     Default();
 }
 
 void CProjectPanel::OnLButtonUp(UINT, CPoint p)
 {
+    bool dragging = m_band.Active();
+    std::optional<ZoomBandBox> band = m_band.Finish(p);
     CRoom* room = CurrentRoom();
-    if (bandActive == 1 && room && p.x != bandAnchor.x && p.y != bandAnchor.y) {
-        room->m_zoomBand[0] = std::min(p.x, bandAnchor.x);
-        room->m_zoomBand[1] = std::max(p.y, bandAnchor.y);
-        room->m_zoomBand[2] = std::abs(p.x - bandAnchor.x);
-        room->m_zoomBand[3] = std::abs(p.y - bandAnchor.y);
+    if (band && room) {
+        std::copy(band->begin(), band->end(), room->m_zoomBand);
         room->m_zoom = 1;
-        SetZoomWindow(drawingBox.left, drawingBox.bottom, drawingBox.right - drawingBox.left, 1, room->m_minX,
-                      room->m_minY, room->m_maxX, room->m_maxY);
+        const RECT& box = m_layout.drawingBox;
+        SetZoomWindow(box.left, box.bottom, box.right - box.left, 1, room->m_minX, room->m_minY, room->m_maxX,
+                      room->m_maxY);
     }
     // Also a band left on its anchor's row or column goes from the screen.
-    if (bandActive == 1) Invalidate(FALSE);
-    bandActive = 0;
+    if (dragging) Invalidate(FALSE);
     Default();
 }
 
 void CProjectPanel::OnRButtonDown(UINT, CPoint p)
 {
-    if (bandActive != 1) {
-        if (CMenu* minizoom = popupMenu.GetSubMenu(3)) {
+    if (!m_band.Active()) {
+        if (CMenu* minizoom = m_popupMenu.GetSubMenu(3)) {
             CPoint screen = p;
             ClientToScreen(&screen);
             minizoom->TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, this);
@@ -353,17 +304,17 @@ BOOL CProjectPanel::OnEraseBkgnd(CDC*)
 
 int CProjectPanel::SaveProjectFile(const char* path)
 {
-    return ::SaveProjectFile(path, *project, rooms) == 0 ? 0 : 1;
+    return ::SaveProjectFile(path, *m_project, m_rooms) == 0 ? 0 : 1;
 }
 
 int CProjectPanel::LoadProjectFile(const char* path)
 {
     ProjectFileMessage message;
     auto layerDialog = [this](CZKR& engine) {
-        engine.m_language = project->m_language;
+        engine.m_language = m_project->m_language;
         engine.Propiedades();
     };
-    int result = ::LoadProjectFile(path, *project, rooms, message, layerDialog);
+    int result = ::LoadProjectFile(path, *m_project, m_rooms, message, layerDialog);
     ShowFileMessage(message);
     return result == 0 ? 0 : 1;
 }

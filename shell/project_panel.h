@@ -13,8 +13,11 @@
 #include "platform/gdi.h"
 #include "platform/menu.h"
 #include "platform/wnd.h"
+#include "roomview/room_gl_wnd.h"
+#include "shell/project_panel_layout.h"
+#include "shell/project_panel_pages.h"
 #include "shell/project_panel_tabs.h"
-#include "shell/room_gl_wnd.h"
+#include "shell/project_panel_zoom_band.h"
 
 class CPlanRenderer;
 
@@ -34,13 +37,10 @@ public:
     void RebuildPages();
     void MarkRoomsWithResults();
     void PrepareRoomForDisplay();
-    void UpdateLastVisibleRoomTab();
-    void UpdateLastVisiblePageTab();
     void HitRoomTab(int x, int y);
     void HitPageTab(int x, int y);
     void SetZoomWindow(int left, int bottom, int size, int ySign, double xMin, double yMin, double xMax,
                        double yMax);
-    const std::vector<CString>& RoomTabs() const { return roomTabNames; }
     // The results folder of a room of the project, below base\Calculos.
     CString ResultsFolderOf(const CRoom& room) const;
 
@@ -62,62 +62,70 @@ public:
     void DrawTab(CDC* dc, int left, int top, int right, int bottom, CString text);
     CString GetResultsDate() const;
 
-    int currentRoom = 0;
-    int currentPage = -1;
-    CString projectName;
-    std::vector<CString> roomTabNames;
-    std::vector<int> roomTabWidths;
-    std::vector<CString> pageTabNames;
-    std::vector<int> pageTabWidths;
-    std::vector<CRoom> rooms;
-    std::vector<int> pageKinds;
-    int firstVisibleRoomTab = -1;
-    int firstVisiblePageTab = -1;
-    int lastVisibleRoomTab = -1;
-    int lastVisiblePageTab = -1;
-    CFont normalFont;
-    CFont boldFont;
-    CBrush windowBrush;
-    CBrush faceBrush;
-    CPen textPen;
-    CPen windowPen;
-    COLORREF faceColour = 0;
-    COLORREF windowColour = 0;
-    COLORREF textColour = 0;
-    RECT clientRect{};
-    RECT pageFrameRect{};
-    RECT roomLeftButtonRect{};
-    RECT roomRightButtonRect{};
-    CButton roomLeftButton;
-    CButton pageLeftButton;
-    CButton roomRightButton;
-    CButton pageRightButton;
-    CRoomGLWnd glWindow;
-    RECT pageAreaRect{};
-    RECT pageLeftButtonRect{};
-    RECT pageRightButtonRect{};
-    RECT pageTabFrameRect{};
-    RECT viewSquare{};
-    int pagesBuilt = 0;
-    RECT drawingBox{};
-    CMenu popupMenu;
-    CCalcResults results;
-    CProject* project = nullptr;
-    int ready = 0;
-    int bandActive = 0;
-    POINT bandAnchor{};
-    POINT bandCurrent{};
-    RECT frameSquare{};
+    // The project's rooms, owned by the panel, and the one shown (its index; the
+    // setter changes nothing else: Refresh follows it).
+    std::vector<CRoom>& Rooms() { return m_rooms; }
+    const std::vector<CRoom>& Rooms() const { return m_rooms; }
+    int CurrentRoomIndex() const { return m_roomTabs.current; }
+    void SetCurrentRoom(int index) { m_roomTabs.current = index; }
+    // The page shown: an index into the page tabs.
+    void SetCurrentPage(int index) { m_pageTabs.current = index; }
+    // The project's name as the view sets it: a level of the results folder.
+    const CString& ProjectName() const { return m_projectName; }
+    void SetProjectName(const CString& name) { m_projectName = name; }
+    // The view's project, set before Setup; not owned.
+    void SetProject(CProject* project) { m_project = project; }
+    // Page contents are drawn only once the view has finished its start-up dialogs.
+    bool IsReady() const { return m_ready; }
+    void SetReady(bool ready) { m_ready = ready; }
+    // The reader and painter of the current room's results.
+    CCalcResults& Results() { return m_results; }
+
+    const PanelLayout& Layout() const { return m_layout; }
+    const TabStrip& RoomTabs() const { return m_roomTabs; }
+    const TabStrip& PageTabs() const { return m_pageTabs; }
+    const std::vector<int>& PageKinds() const { return m_pageKinds; }
+    bool PagesBuilt() const { return m_pagesBuilt; }
+    const ZoomBand& Band() const { return m_band; }
+    CRoomGLWnd& RoomWindow() { return m_glWindow; }
 
 private:
     CRoom* CurrentRoom();
     int TabWidth(const char* name);
     void SetResultsFolder();
     int CurrentPageKind() const;
-    void DrawTabStrip(CDC* dc, const std::vector<CString>& names, const std::vector<int>& widths, int first,
-                      int last, int current, int left, int top, int bottom, int overflowRight);
+    void DrawTabStrip(CDC* dc, const TabStrip& strip, int top, int bottom);
     void DrawPage(CDC* dc, const RECT& box);
     void DrawRoomDataPage(CDC* dc);
     void DrawPlanPage(CDC* dc, CPlanRenderer& renderer, const RECT& box);
     void DrawResultPage(CDC* dc, const RECT& box);
+
+    CString m_projectName;
+    std::vector<CRoom> m_rooms;
+    CProject* m_project = nullptr;
+    CCalcResults m_results;
+    bool m_ready = false;
+
+    PanelLayout m_layout;
+    TabStrip m_roomTabs;
+    TabStrip m_pageTabs;
+    std::vector<int> m_pageKinds;
+    bool m_pagesBuilt = false;
+    ZoomBand m_band;
+
+    CFont m_normalFont;
+    CFont m_boldFont;
+    CBrush m_windowBrush;
+    CBrush m_faceBrush;
+    CPen m_textPen;
+    CPen m_windowPen;
+    COLORREF m_faceColour = 0;
+    COLORREF m_windowColour = 0;
+    COLORREF m_textColour = 0;
+    CButton m_roomLeftButton;
+    CButton m_pageLeftButton;
+    CButton m_roomRightButton;
+    CButton m_pageRightButton;
+    CRoomGLWnd m_glWindow;
+    CMenu m_popupMenu;
 };

@@ -5,7 +5,7 @@
 #include "lib/KPWDLL.h"
 #include "platform/file.h"
 #include "platform/wnddc.h"
-#include "shell/plan_renderer.h"
+#include "roomview/plan_renderer.h"
 #include "shell/project_panel.h"
 
 namespace {
@@ -47,7 +47,7 @@ void CProjectPanel::DrawTab(CDC* dc, int left, int top, int right, int bottom, C
 CString CProjectPanel::GetResultsDate() const
 {
     CFileStatus status;
-    if (!CFile::GetStatus(results.m_folder + "\\puntos.dat", status)) return "-";
+    if (!CFile::GetStatus(m_results.m_folder + "\\puntos.dat", status)) return "-";
     std::tm t{};
     if (!localtime_r(&status.m_mtime, &t)) return "-";
     CString text;
@@ -55,78 +55,72 @@ CString CProjectPanel::GetResultsDate() const
     return text;
 }
 
-void CProjectPanel::DrawTabStrip(CDC* dc, const std::vector<CString>& names, const std::vector<int>& widths,
-                                 int first, int last, int current, int left, int top, int bottom, int overflowRight)
+void CProjectPanel::DrawTabStrip(CDC* dc, const TabStrip& strip, int top, int bottom)
 {
     long long sum = 0;
-    for (int i = first; i <= last && i < int(widths.size()); ++i) {
-        int l = int(left + sum + 1), r = int(left + sum + widths[size_t(i)] + 1);
-        if (i == current) {
-            dc->SelectObject(&boldFont);
-            dc->SetBkColor(windowColour);
-            dc->SelectObject(&windowBrush);
+    for (int i = strip.first; i <= strip.last && i < int(strip.widths.size()); ++i) {
+        int l = int(strip.left + sum), r = int(strip.left + sum + strip.widths[size_t(i)]);
+        if (i == strip.current) {
+            dc->SelectObject(&m_boldFont);
+            dc->SetBkColor(m_windowColour);
+            dc->SelectObject(&m_windowBrush);
         }
-        DrawTab(dc, l, top, r, bottom, names[size_t(i)]);
-        if (i == current) {
-            dc->SelectObject(&windowPen);
+        DrawTab(dc, l, top, r, bottom, strip.names[size_t(i)]);
+        if (i == strip.current) {
+            dc->SelectObject(&m_windowPen);
             dc->MoveTo(l + 1, bottom);
             dc->LineTo(r, bottom);
-            dc->SelectObject(&normalFont);
-            dc->SetBkColor(faceColour);
-            dc->SelectObject(&faceBrush);
-            dc->SelectObject(&textPen);
+            dc->SelectObject(&m_normalFont);
+            dc->SetBkColor(m_faceColour);
+            dc->SelectObject(&m_faceBrush);
+            dc->SelectObject(&m_textPen);
         }
-        sum += widths[size_t(i)];
+        sum += strip.widths[size_t(i)];
     }
-    if (sum > overflowRight) {
-        dc->MoveTo(overflowRight - 1, top);
-        dc->LineTo(overflowRight - 1, bottom);
+    if (sum > strip.right) {
+        dc->MoveTo(strip.right - 1, top);
+        dc->LineTo(strip.right - 1, bottom);
     }
 }
 
 void CProjectPanel::OnPaint()
 {
     CPaintDC dc(this);
-    if (firstVisibleRoomTab == -1 || lastVisibleRoomTab == -1) return;
+    if (m_roomTabs.first == -1 || m_roomTabs.last == -1) return;
+    const PanelLayout& l = m_layout;
     int saved = dc.SaveDC();
-    dc.SelectObject(&textPen);
-    dc.SelectObject(&windowBrush);
-    dc.Rectangle(&pageFrameRect);
-    dc.IntersectClipRect(clientRect.left, clientRect.top, clientRect.right + 1, clientRect.bottom);
+    dc.SelectObject(&m_textPen);
+    dc.SelectObject(&m_windowBrush);
+    dc.Rectangle(&l.pageFrameRect);
+    dc.IntersectClipRect(l.clientRect.left, l.clientRect.top, l.clientRect.right + 1, l.clientRect.bottom);
 
-    dc.SelectObject(&normalFont);
-    dc.SetTextColor(textColour);
-    dc.SelectObject(&faceBrush);
-    dc.SetBkColor(faceColour);
-    RECT strip{roomRightButtonRect.right + 1, clientRect.top, clientRect.right + 1, pageFrameRect.top};
-    dc.FillRect(&strip, &faceBrush);
-    DrawTabStrip(&dc, roomTabNames, roomTabWidths, firstVisibleRoomTab, lastVisibleRoomTab, currentRoom,
-                 roomRightButtonRect.right, clientRect.top, pageFrameRect.top, clientRect.right);
+    dc.SelectObject(&m_normalFont);
+    dc.SetTextColor(m_textColour);
+    dc.SelectObject(&m_faceBrush);
+    dc.SetBkColor(m_faceColour);
+    RECT strip{l.roomRightButtonRect.right + 1, l.clientRect.top, l.clientRect.right + 1, l.pageFrameRect.top};
+    dc.FillRect(&strip, &m_faceBrush);
+    DrawTabStrip(&dc, m_roomTabs, l.clientRect.top, l.pageFrameRect.top);
 
-    if (pagesBuilt == 1 && firstVisiblePageTab >= 0 && lastVisiblePageTab >= 0) {
-        dc.SelectObject(&windowBrush);
-        dc.Rectangle(&pageAreaRect);
-        dc.IntersectClipRect(&pageTabFrameRect);
-        dc.SelectObject(&faceBrush);
-        dc.SetBkColor(faceColour);
-        DrawTabStrip(&dc, pageTabNames, pageTabWidths, firstVisiblePageTab, lastVisiblePageTab, currentPage,
-                     pageRightButtonRect.right, pageTabFrameRect.top, pageAreaRect.top, pageTabFrameRect.right);
-        dc.IntersectClipRect(&pageAreaRect);
+    if (m_pagesBuilt && m_pageTabs.first >= 0 && m_pageTabs.last >= 0) {
+        dc.SelectObject(&m_windowBrush);
+        dc.Rectangle(&l.pageAreaRect);
+        dc.IntersectClipRect(&l.pageTabFrameRect);
+        dc.SelectObject(&m_faceBrush);
+        dc.SetBkColor(m_faceColour);
+        DrawTabStrip(&dc, m_pageTabs, l.pageTabFrameRect.top, l.pageAreaRect.top);
+        dc.IntersectClipRect(&l.pageAreaRect);
     }
-    if (currentPage != 2 && glWindow.IsWindowVisible()) glWindow.ShowWindow(SW_HIDE);
+    if (m_pageTabs.current != 2 && m_glWindow.IsWindowVisible()) m_glWindow.ShowWindow(SW_HIDE);
 
-    RECT box = DrawingBoxOf(pagesBuilt == 1 ? viewSquare : frameSquare);
+    RECT box = DrawingBoxOf(m_pagesBuilt ? l.viewSquare : l.frameSquare);
     dc.SetBkColor(RGB(255, 255, 255));
     SetResultsFolder();
-    results.m_room = CurrentRoom();
-    if (ready == 1) DrawPage(&dc, box);
-    if (bandActive == 1 && ready == 1) {
-        dc.SelectObject(&textPen);
-        dc.MoveTo(bandAnchor);
-        dc.LineTo(bandAnchor.x, bandCurrent.y);
-        dc.LineTo(bandCurrent);
-        dc.LineTo(bandCurrent.x, bandAnchor.y);
-        dc.LineTo(bandAnchor);
+    m_results.m_room = CurrentRoom();
+    if (m_ready) DrawPage(&dc, box);
+    if (m_band.Active() && m_ready) {
+        dc.SelectObject(&m_textPen);
+        m_band.Draw(&dc);
     }
     dc.RestoreDC(saved);
 }
@@ -144,8 +138,8 @@ void CProjectPanel::DrawPage(CDC* dc, const RECT& box)
         DrawPlanPage(dc, renderer, box);
         break;
     case Page3D:
-        if (!glWindow.IsWindowVisible()) glWindow.ShowWindow(SW_SHOW);
-        glWindow.Invalidate(FALSE);
+        if (!m_glWindow.IsWindowVisible()) m_glWindow.ShowWindow(SW_SHOW);
+        m_glWindow.Invalidate(FALSE);
         break;
     case PageValues:
     case PageIsolux:
@@ -162,16 +156,17 @@ void CProjectPanel::DrawPage(CDC* dc, const RECT& box)
 void CProjectPanel::DrawRoomDataPage(CDC* dc)
 {
     CRoom& room = *CurrentRoom();
-    const int L = viewSquare.left, T = viewSquare.top;
-    const double s = viewSquare.right - viewSquare.left;
+    const RECT& square = m_layout.viewSquare;
+    const int L = square.left, T = square.top;
+    const double s = square.right - square.left;
     auto write = [&](double a, double b, const CString& text) { dc->TextOut(L + int(a * s), T + int(b * s), text); };
-    dc->SelectObject(&boldFont);
+    dc->SelectObject(&m_boldFont);
     write(0.05, 0.05, KPWT(3));
     write(0.05, 0.29, KPWT(26));
     write(0.05, 0.53, KPWT(4));
     write(0.05, 0.77, KPWT(5));
     write(0.05, 0.85, KPWT(382) + ":");
-    dc->SelectObject(&normalFont);
+    dc->SelectObject(&m_normalFont);
     CString line;
     write(0.1, 0.09, KPWT(15) + " " + room.m_name);
     write(0.1, 0.13, KPWT(7) + " " + room.m_description);
@@ -201,7 +196,7 @@ void CProjectPanel::DrawRoomDataPage(CDC* dc)
         write(0.1 + 0.3 * column, 0.57 + 0.04 * double(int(k) - 5 * column), room.m_models[k].MODELO + " " + line);
     }
     write(0.1, 0.81, KPWT(27) + " " + (room.m_results == 1 ? GetResultsDate() : CString("-")));
-    CString dxf = project ? project->m_zkr.m_path : CString();
+    CString dxf = m_project ? m_project->m_zkr.m_path : CString();
     write(0.1, 0.89, dxf.IsEmpty() ? CString("-") : dxf);
 }
 
@@ -211,8 +206,9 @@ void CProjectPanel::DrawPlanPage(CDC* dc, CPlanRenderer& r, const RECT& box)
     int zoom = room.m_zoom;
     room.m_zoom = 0;  // the plan page always shows the whole room
     r.room = &room;
-    r.ySign = 1;
-    r.SetViewport(box.left, box.bottom, box.right - box.left, 1, room.m_minX, room.m_minY, room.m_maxX, room.m_maxY);
+    r.SetViewport(PlanViewport(DeviceBox{box.left, box.bottom, box.right - box.left}, 1,
+                               WorldBox{room.m_minX, room.m_minY, room.m_maxX, room.m_maxY}));
+    const CProject* project = m_project;
     PalettePen p11(project, 11), p15(project, 15), p2(project, 2), p7(project, 7), p18(project, 18), p1(project, 1);
     if (project && project->m_showDxf == 1 && !project->m_zkr.m_path.IsEmpty()) {
         dc->SelectObject(&p11);
@@ -234,13 +230,13 @@ void CProjectPanel::DrawPlanPage(CDC* dc, CPlanRenderer& r, const RECT& box)
     for (const ControlPoint& cp : room.m_controlPoints) r.DrawControlPoint(dc, cp);
     dc->SelectObject(&p1);
     for (const RoomDoor& door : room.m_doors) r.DrawDoor(dc, door);
-    dc->SelectObject(&textPen);
+    dc->SelectObject(&m_textPen);
     room.m_zoom = zoom;
 }
 
 // The result pages' drawing is not part of this version: the page says so.
 void CProjectPanel::DrawResultPage(CDC* dc, const RECT& box)
 {
-    dc->SetTextColor(textColour);
+    dc->SetTextColor(m_textColour);
     dc->TextOut(box.left, box.top, KPWT(436));
 }

@@ -1,71 +1,37 @@
 #include "shell/project_panel_tabs.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "model/room.h"
-
-PanelLayout ComputePanelLayout(const RECT& c, int fontHeight)
+void TabStrip::Add(const CString& name, int width)
 {
-    PanelLayout l;
-    const int t = int(1.2 * fontHeight);
-    l.pageFrameRect = RECT{c.left, c.top + t, c.right, c.bottom};
-    l.roomLeftButtonRect = RECT{c.left, c.top, c.left + t, c.top + t};
-    const int r0 = l.roomLeftButtonRect.right + 1;
-    l.roomRightButtonRect = RECT{r0, c.top, r0 + t, c.top + t};
-    const int top = l.pageFrameRect.top + 1;
-    l.pageLeftButtonRect = RECT{c.left + 1, top, l.roomLeftButtonRect.right + 1, top + t};
-    l.pageRightButtonRect = RECT{l.roomRightButtonRect.left + 1, top, l.roomRightButtonRect.right + 1, top + t};
-    l.pageAreaRect = RECT{c.left + 1, l.pageLeftButtonRect.bottom, c.right - 1, l.pageFrameRect.bottom - 1};
-    l.pageTabFrameRect = RECT{l.pageAreaRect.left, l.pageLeftButtonRect.top, l.pageAreaRect.right, l.pageAreaRect.bottom};
-    l.frameSquare = InnerSquare(l.pageFrameRect);
-    l.viewSquare = InnerSquare(l.pageAreaRect);
-    l.drawingBox = DrawingBoxOf(l.viewSquare);
-    return l;
+    names.push_back(name);
+    widths.push_back(width);
+    if (first == -1) first = 0;
+    UpdateLast();
 }
 
-RECT InnerSquare(const RECT& r)
+void TabStrip::Clear()
 {
-    RECT s{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
-    int w = s.right - s.left, h = s.bottom - s.top;
-    if (w < h) {
-        s.top += (h - w) / 2;
-        s.bottom = s.top + w;
-    } else {
-        s.left += (w - h) / 2;
-        s.right = s.left + h;
-    }
-    return s;
+    names.clear();
+    widths.clear();
+    first = last = current = -1;
 }
 
-RECT DrawingBoxOf(const RECT& square)
-{
-    int s = square.right - square.left;
-    RECT b;
-    b.left = square.left + int(0.1 * s);
-    b.top = square.top + int(0.05 * s);
-    b.right = b.left + int(0.85 * s);
-    b.bottom = b.top + int(0.85 * s);
-    return b;
-}
-
-int LastVisibleTab(const std::vector<int>& widths, int first, int stripLeft, int stripRight)
+int TabStrip::LastVisible() const
 {
     if (first < 0 || first >= int(widths.size())) return -1;
-    int last = first;
-    long long x = stripLeft;
+    int visible = first;
+    long long x = left;
     for (int i = first + 1; i < int(widths.size()); ++i) {
         x += widths[size_t(i - 1)];
-        if (x >= stripRight) break;
-        last = i;
+        if (x >= right) break;
+        visible = i;
     }
-    return last;
+    return visible;
 }
 
-int TabAt(const std::vector<int>& widths, int first, int last, int stripLeft, int x)
+int TabStrip::TabAt(int x) const
 {
     if (first < 0) return -1;
-    long long x0 = stripLeft;
+    long long x0 = left;
     for (int i = first; i <= last && i < int(widths.size()); ++i) {
         if (x0 < x && x <= x0 + widths[size_t(i)]) return i;
         x0 += widths[size_t(i)];
@@ -73,50 +39,43 @@ int TabAt(const std::vector<int>& widths, int first, int last, int stripLeft, in
     return -1;
 }
 
-int FirstVisibleShowing(const std::vector<int>& widths, int first, int tab, int stripLeft, int stripRight)
+int TabStrip::FirstShowing(int tab) const
 {
     if (first < 0 || tab < first || tab >= int(widths.size())) return first;
-    long long edge = stripLeft;
+    int shown = first;
+    long long edge = left;
     for (int i = first; i <= tab; ++i) edge += widths[size_t(i)];
-    while (edge > stripRight && first < tab) edge -= widths[size_t(first++)];
-    return first;
+    while (edge > right && shown < tab) edge -= widths[size_t(shown++)];
+    return shown;
 }
 
-int FirstVisibleAfterRight(const std::vector<int>& widths, int first, int stripLeft, int stripRight)
+int TabStrip::FirstAfterRight() const
 {
     if (first < 0 || first >= int(widths.size()) - 1) return first;
-    long long end = stripLeft;
+    long long end = left;
     for (size_t i = size_t(first); i < widths.size(); ++i) end += widths[i];
-    return end > stripRight ? first + 1 : first;
+    return end > right ? first + 1 : first;
 }
 
-int FirstVisibleAfterLeft(int first)
+int TabStrip::FirstAfterLeft() const
 {
     return first > 0 ? first - 1 : first;
 }
 
-std::vector<int> PageKindsOf(const CRoom& room)
+void TabStrip::Show(int tab)
 {
-    std::vector<int> kinds = {PageRoomData, PagePlan, Page3D};
-    if (room.m_results != 1) return kinds;
-    kinds.insert(kinds.end(), {PageValues, PageIsolux, PageGreyMap});
-    kinds.insert(kinds.end(), room.m_routes.size(), PageRoute);
-    if (!room.m_controlPoints.empty()) kinds.push_back(PageControlPoints);
-    return kinds;
+    first = FirstShowing(tab);
+    UpdateLast();
 }
 
-void SetZoomWindowOf(CRoom& room, int left, int bottom, int size, int ySign, double xMin, double yMin, double xMax,
-                     double yMax)
+void TabStrip::ScrollRight()
 {
-    double scale = xMax - xMin >= yMax - yMin ? size / (xMax - xMin) : size / (yMax - yMin);
-    if (room.m_zoom != 1) return;
-    if (!std::isfinite(scale) || scale <= 0) {
-        // A room without extent has no window to zoom into.
-        room.m_zoom = 0;
-        return;
-    }
-    const int* band = room.m_zoomBand;  // left, bottom, width, height
-    room.m_zoomSide = std::max(band[2], band[3]) / scale;
-    room.m_zoomOriginX = (band[0] - left) / scale + room.m_minX;
-    room.m_zoomOriginY = ySign * (bottom - band[1]) / scale + room.m_minY;
+    first = FirstAfterRight();
+    UpdateLast();
+}
+
+void TabStrip::ScrollLeft()
+{
+    first = FirstAfterLeft();
+    UpdateLast();
 }

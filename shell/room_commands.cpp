@@ -72,7 +72,7 @@ void CPalvendoVXView::OnRoomObjects()
 
 void CPalvendoVXView::OnRoutesAndControlPoints()
 {
-    CRoom& room = m_panel.rooms[size_t(m_panel.currentRoom)];
+    CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
     CRouteEditorDlg editor(this);
     editor.m_project = &m_project;
     editor.m_room = &room;
@@ -90,7 +90,7 @@ void CPalvendoVXView::OnRoutesAndControlPoints()
 
 void CPalvendoVXView::OnLuminaireList()
 {
-    const CRoom& room = m_panel.rooms[size_t(m_panel.currentRoom)];
+    const CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
     if (room.m_models.empty()) {
         AfxMessageBox(KPWT(236));
         return;
@@ -100,14 +100,14 @@ void CPalvendoVXView::OnLuminaireList()
 
 void CPalvendoVXView::OnDistributeLuminaires()
 {
-    const CRoom& room = m_panel.rooms[size_t(m_panel.currentRoom)];
+    const CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
     if (!room.m_models.empty()) NotAvailable();
     Invalidate(FALSE);
 }
 
 void CPalvendoVXView::OnCalculateRooms()
 {
-    if (m_panel.projectName.IsEmpty()) AfxMessageBox(KPWT(229));
+    if (m_panel.ProjectName().IsEmpty()) AfxMessageBox(KPWT(229));
     else NotAvailable();
     Invalidate(FALSE);
     UpdateWindow();
@@ -115,7 +115,7 @@ void CPalvendoVXView::OnCalculateRooms()
 
 void CPalvendoVXView::OnInverseCalculation()
 {
-    if (m_panel.projectName.IsEmpty()) {
+    if (m_panel.ProjectName().IsEmpty()) {
         AfxMessageBox(KPWT(229));
         return;
     }
@@ -124,30 +124,25 @@ void CPalvendoVXView::OnInverseCalculation()
 
 void CPalvendoVXView::OnDeleteRoom()
 {
-    if (m_panel.rooms.size() < 2) {
+    if (m_panel.Rooms().size() < 2) {
         AfxMessageBox(KPWT(228));
         return;
     }
     if (AfxMessageBox(KPWT(411), MB_YESNO) != IDYES) return;
     m_modified = 1;
-    size_t current = size_t(m_panel.currentRoom);
-    if (current >= m_panel.rooms.size()) return;
-    m_panel.rooms.erase(m_panel.rooms.begin() + long(current));
-    if (current < m_panel.roomTabNames.size()) {
-        m_panel.roomTabNames.erase(m_panel.roomTabNames.begin() + long(current));
-        m_panel.roomTabWidths.erase(m_panel.roomTabWidths.begin() + long(current));
-    }
+    size_t current = size_t(m_panel.CurrentRoomIndex());
+    if (current >= m_panel.Rooms().size()) return;
+    m_panel.Rooms().erase(m_panel.Rooms().begin() + long(current));
     RebuildRoomTabs();
-    m_panel.UpdateLastVisibleRoomTab();
     m_panel.Refresh(0);
 }
 
 void CPalvendoVXView::CheckCalculationCurrent()
 {
-    if (m_panel.currentRoom < 0 || m_panel.currentRoom >= int(m_panel.rooms.size())) return;
-    CRoom& room = m_panel.rooms[size_t(m_panel.currentRoom)];
+    if (m_panel.CurrentRoomIndex() < 0 || m_panel.CurrentRoomIndex() >= int(m_panel.Rooms().size())) return;
+    CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
     if (room.m_results != 1) return;
-    if (RoomMatchesFile(room, m_panel.results.m_folder + "\\pro.dat") == 1) return;
+    if (RoomMatchesFile(room, m_panel.Results().m_folder + "\\pro.dat") == 1) return;
     room.m_results = 0;
     m_panel.RebuildPages();
     AfxMessageBox(KPWT(232) + "\n" + KPWT(233));
@@ -156,8 +151,8 @@ void CPalvendoVXView::CheckCalculationCurrent()
 void CPalvendoVXView::OnRecoverRoom()
 {
     if (AfxMessageBox(KPWT(234), MB_YESNO) != IDYES) return;
-    CString path = m_panel.results.m_folder + "\\pro.dat";
-    CRoom& room = m_panel.rooms[size_t(m_panel.currentRoom)];
+    CString path = m_panel.Results().m_folder + "\\pro.dat";
+    CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
     // A stored room that cannot be read whole leaves the room as it is.
     if (!pv::FileExists(path) || room.ReadRecord(path) != 0) {
         AfxMessageBox(KPWT(383));

@@ -17,6 +17,7 @@
 #include "shell/program_folder.h"
 #include "shell/project_props_dlg.h"
 #include "shell/project_text.h"
+#include "shell/qt_texts.h"
 #include "shell/splash_dlg.h"
 #include "shell/start_choice_dlg.h"
 
@@ -141,19 +142,20 @@ void CPalvendoVXView::RunStartup()
     m_panelRect = RECT{0, 0, 525, 525};
     KPWRedimRectangulo(&m_panelRect);
     m_panel.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, m_panelRect, this, IDC_PROJECT_PANEL);
-    m_panel.project = &m_project;
+    m_panel.SetProject(&m_project);
     m_panel.Setup(m_panelRect.left, m_panelRect.top, m_panelRect.right, m_panelRect.bottom, 15, 0,
                   RGB(255, 255, 255), GetSysColor(COLOR_BTNFACE), RGB(0, 0, 0));
-    SetDocumentTitle(m_panel.projectName);
+    SetDocumentTitle(m_panel.ProjectName());
     TranslateMenus();
     UpdateLanguageChecks();
+    if (Frame()) Frame()->DrawMenuBar();
     CSplashDlg splash;
     splash.DoModal();
     CheckFirstRun();
     CStartChoiceDlg choice;
     if (choice.DoModal() == IDCANCEL) OnProjectProperties();
     else OnOpenProject();
-    m_panel.ready = 1;
+    m_panel.SetReady(true);
     // The panel was last drawn without its page; closed dialogs uncover nothing here.
     m_panel.Invalidate(FALSE);
 }
@@ -161,12 +163,10 @@ void CPalvendoVXView::RunStartup()
 void CPalvendoVXView::SetLanguage(int language)
 {
     m_language = language;
-    CString base = m_programFolder + "\\Nucleo\\Nucleo";
-    if (language == 1) base += "1";
-    else if (language == 2) base += "2";
-    KPWidioma = base;
+    KPWidioma = LanguageFileBase(m_programFolder, language);
     m_project.m_language = language;
     m_project.m_zkr.m_language = language;
+    UseQtTexts(language);
 }
 
 // --- menus and summary --------------------------------------------------------------
@@ -185,9 +185,9 @@ CMenu* CPalvendoVXView::MainMenu() const
 void CPalvendoVXView::TranslateMenus()
 {
     // Rebuilding the tabs makes room 0 current; the panel keeps showing the room it had.
-    int current = m_panel.currentRoom;
+    int current = m_panel.CurrentRoomIndex();
     RebuildRoomTabs();
-    m_panel.currentRoom = current;
+    m_panel.SetCurrentRoom(current);
     m_panel.RebuildPages();
     UpdateProjectText();
     CMenu* menu = MainMenu();
@@ -224,7 +224,7 @@ void CPalvendoVXView::UpdateProjectText()
 void CPalvendoVXView::RebuildRoomTabs()
 {
     m_panel.ResetTabs();
-    for (const CRoom& room : m_panel.rooms) m_panel.AddRoomTab(room.m_name);
+    for (const CRoom& room : m_panel.Rooms()) m_panel.AddRoomTab(room.m_name);
     m_panel.RebuildPages();
     if (m_panel.IsWindow()) m_panel.Invalidate(TRUE);
 }
@@ -257,6 +257,15 @@ void CPalvendoVXView::SetDocumentTitle(const CString& title)
 
 // --- project commands ---------------------------------------------------------------
 
+// TRUE when the project was written to the path; otherwise the user is told, with the
+// file's name, and the project stays as it was.
+static BOOL SaveProjectTo(CProjectPanel& panel, const CString& path)
+{
+    if (panel.SaveProjectFile(path) == 0) return TRUE;
+    AfxMessageBox(KPWT(423) + "\n" + path, MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+}
+
 BOOL CPalvendoVXView::SaveChangesFirst()
 {
     if (AfxMessageBox(KPWT(360), MB_YESNO) != IDYES) return TRUE;
@@ -271,12 +280,12 @@ void CPalvendoVXView::OnNewProject()
     if (!SaveChangesFirst()) return;
     m_projectPath.Empty();
     m_panel.ResetTabs();
-    m_panel.rooms.assign(1, CRoom());
-    m_panel.rooms[0].ComputeFloorArea();
-    m_panel.rooms[0].FitCamera();
-    m_panel.projectName.Empty();
+    m_panel.Rooms().assign(1, CRoom());
+    m_panel.Rooms()[0].ComputeFloorArea();
+    m_panel.Rooms()[0].FitCamera();
+    m_panel.SetProjectName("");
     SetDocumentTitle("");
-    m_panel.currentRoom = 0;
+    m_panel.SetCurrentRoom(0);
     RebuildRoomTabs();
     m_panel.MarkRoomsWithResults();
     m_panel.Refresh(1);
@@ -319,15 +328,15 @@ void CPalvendoVXView::TakeLoadedProject(const CString& path)
 {
     m_projectPath = path;
     m_panel.ResetTabs();
-    for (const CRoom& room : m_panel.rooms) m_panel.AddRoomTab(room.m_name);
-    for (CRoom& room : m_panel.rooms) {
+    for (const CRoom& room : m_panel.Rooms()) m_panel.AddRoomTab(room.m_name);
+    for (CRoom& room : m_panel.Rooms()) {
         room.ComputeFloorArea();
         room.FitCamera();
     }
     m_modified = 0;
-    m_panel.projectName = ProjectNameOf(path);
-    SetDocumentTitle(m_panel.projectName);
-    m_panel.currentRoom = 0;
+    m_panel.SetProjectName(ProjectNameOf(path));
+    SetDocumentTitle(m_panel.ProjectName());
+    m_panel.SetCurrentRoom(0);
     m_panel.MarkRoomsWithResults();
     m_panel.Refresh(1);
     CheckCalculationCurrent();
@@ -339,11 +348,11 @@ void CPalvendoVXView::TakeLoadedProject(const CString& path)
 
 void CPalvendoVXView::OnSaveProject()
 {
-    if (m_panel.projectName.IsEmpty()) {
+    if (m_panel.ProjectName().IsEmpty()) {
         OnSaveProjectAs();
         return;
     }
-    if (m_panel.SaveProjectFile(m_projectPath) != 0) return;
+    if (!SaveProjectTo(m_panel, m_projectPath)) return;
     m_modified = 0;
     AddRecentFile(FindRecentFile(m_recent, m_projectPath), m_projectPath);
     WritePreferences();
@@ -357,19 +366,19 @@ void CPalvendoVXView::OnSaveProjectAs()
 
 int CPalvendoVXView::SaveProjectAs()
 {
-    CFileDialog dlg(FALSE, "pro", m_panel.projectName, kFileDialogFlags, KPWT(290), this);
+    CFileDialog dlg(FALSE, "pro", m_panel.ProjectName(), kFileDialogFlags, KPWT(290), this);
     if (dlg.DoModal() != IDOK) return 0;
     if (!HasProjectExtension(dlg.GetFileName())) {
         AfxMessageBox(KPWT(230));
         return 0;
     }
     CString path = dlg.GetPathName();
-    if (m_panel.SaveProjectFile(path) != 0) return 0;
-    m_panel.projectName = ProjectNameOf(path);
+    if (!SaveProjectTo(m_panel, path)) return 0;
+    m_panel.SetProjectName(ProjectNameOf(path));
     m_panel.Refresh(0);
     m_projectPath = path;
     m_projectPath.MakeUpper();
-    SetDocumentTitle(m_panel.projectName);
+    SetDocumentTitle(m_panel.ProjectName());
     AddRecentFile(FindRecentFile(m_recent, m_projectPath), m_projectPath);
     WritePreferences();
     UpdateRecentMenu();
@@ -487,6 +496,8 @@ void CPalvendoVXView::ToggleSwitch(int& value, UINT command)
     value = value == 1 ? 0 : 1;
     if (CMenu* menu = MainMenu()) SetCheck(*menu, command, value == 1);
     Invalidate(TRUE);
+    // The plan is the panel's own drawing: the view's invalidation does not reach it.
+    if (m_panel.IsWindow()) m_panel.Invalidate(TRUE);
 }
 
 void CPalvendoVXView::OnToggleWallNumbers()
@@ -506,8 +517,11 @@ void CPalvendoVXView::OnToggleDxfUnderlay()
 
 void CPalvendoVXView::OnManual()
 {
-    if (m_language == 0) OpenWithDesktop(m_project.m_baseFolder + "\\Manual\\manual.htm");
-    else if (m_language == 1) OpenWithDesktop(m_project.m_baseFolder + "\\Manual\\manual_1.htm");
+    CString page;
+    if (m_language == 0) page = m_project.m_baseFolder + "\\Manual\\manual.htm";
+    else if (m_language == 1) page = m_project.m_baseFolder + "\\Manual\\manual_1.htm";
+    else return;
+    if (!OpenWithDesktop(page)) AfxMessageBox(KPWT(231) + "\r\n" + CString(pv::ResolvePath(page)));
 }
 
 void CPalvendoVXView::NotAvailable()

@@ -10,6 +10,8 @@
 #include <dxflib/dl_dxf.h>
 
 #include "platform/file.h"
+#include "zkr/dxf_arc_points.h"
+#include "zkr/dxf_ocs.h"
 #include "zkr/zkr.h"
 
 namespace {
@@ -26,6 +28,52 @@ int UnitSelector(int insunits)
     case 1: return 4;
     default: return 0;
     }
+}
+
+// True when the stretch from vertex i to the next (from the last back to the
+// first of a closed polyline) is an arc.
+bool ArcStretch(const CDXF_POLYLINE& polyline, size_t i)
+{
+    const size_t k = polyline.vertices.size();
+    return k >= 2 && i < polyline.bulges.size() && !DxfStraight(polyline.bulges[i])
+        && (i + 1 < k || polyline.closed == 1);
+}
+
+// The vertex a stretch from vertex i ends at.
+size_t NextVertex(const CDXF_POLYLINE& polyline, size_t i)
+{
+    return i + 1 < polyline.vertices.size() ? i + 1 : 0;
+}
+
+// A polyline of an object plane (vertices at the elevation) in world
+// coordinates. Seen from below the bulges change sign; under a tilted axis a
+// bulged stretch, part of an ellipse in the plan, becomes straight stretches
+// through its points.
+CDXF_POLYLINE PolylineToWorld(const CDXF_POLYLINE& polyline, const DxfOcs& ocs, double elevation)
+{
+    CDXF_POLYLINE out;
+    out.layer = polyline.layer;
+    out.closed = polyline.closed;
+    const size_t k = polyline.vertices.size();
+    auto object = [&](size_t i) { return CP3D(polyline.vertices[i].x, polyline.vertices[i].y, elevation); };
+    for (size_t i = 0; i < k; ++i) {
+        out.vertices.push_back(ocs.ToWorld(object(i)));
+        const double bulge = polyline.bulges[i];
+        if (ocs.IsMirrored()) {
+            out.bulges.push_back(-bulge);
+            continue;
+        }
+        out.bulges.push_back(0.0);
+        if (!ArcStretch(polyline, i))
+            continue;
+        const DxfBulgeArc arc = BulgeArc(object(i), object(NextVertex(polyline, i)), bulge);
+        const std::vector<CP3D> points = DxfArcPoints(ocs, arc.centre, arc.radius, arc.start, arc.sweep);
+        for (size_t j = 1; j + 1 < points.size(); ++j) {
+            out.vertices.push_back(points[j]);
+            out.bulges.push_back(0.0);
+        }
+    }
+    return out;
 }
 
 class Reader : public DL_CreationAdapter {
@@ -92,9 +140,19 @@ public:
             return;
         CDXF_ARC arc{CP3D(data.cx, data.cy, data.cz), data.radius, data.angle1 * kRadiansPerDegree,
                      data.angle2 * kRadiansPerDegree, EntityLayer()};
-        if (Mirrored()) {
+        const DxfOcs ocs(Extrusion());
+        if (!ocs.IsWorld() && !ocs.IsMirrored()) {
+            // Under a tilted axis the arc is part of an ellipse in the plan: kept as its points.
+            CDXF_POLYLINE points;
+            points.layer = arc.layer;
+            points.vertices = DxfArcPoints(ocs, arc.centre, arc.radius, arc.start, DxfCcwSweep(arc.start, arc.end));
+            points.bulges.assign(points.vertices.size(), 0.0);
+            Polylines().push_back(std::move(points));
+            return;
+        }
+        if (ocs.IsMirrored()) {
             // Seen from below: x flips and the counter-clockwise run reverses.
-            arc.centre.x = -arc.centre.x;
+            arc.centre = ocs.ToWorld(arc.centre);
             const double start = arc.start;
             arc.start = std::numbers::pi - arc.end;
             arc.end = std::numbers::pi - start;
@@ -109,12 +167,14 @@ public:
         // Polygon meshes and polyface meshes are not outlines.
         if (data.flags & (16 | 64))
             return;
-        std::vector<CDXF_POLYLINE>& list = m_block ? m_block->m_polylines : m_out.m_polylines;
+        std::vector<CDXF_POLYLINE>& list = Polylines();
         list.emplace_back();
         list.back().layer = EntityLayer();
         list.back().closed = (data.flags & 1) ? 1 : 0;
         m_polyline = &list;
-        m_polylineMirrored = Mirrored();
+        // 3D polylines hold world coordinates; the others lie in their object plane.
+        m_polylineOcs = DxfOcs((data.flags & 8) ? CP3D(0.0, 0.0, 1.0) : Extrusion());
+        m_polylineElevation = getExtrusion() ? getExtrusion()->getElevation() : 0.0;
     }
 
     void addVertex(const DL_VertexData& data) override
@@ -123,8 +183,8 @@ public:
             return;
         CDXF_POLYLINE& polyline = m_polyline->back();
         const double bulge = std::isfinite(data.bulge) ? data.bulge : 0.0;
-        polyline.vertices.emplace_back(m_polylineMirrored ? -data.x : data.x, data.y, data.z);
-        polyline.bulges.push_back(m_polylineMirrored ? -bulge : bulge);
+        polyline.vertices.emplace_back(data.x, data.y, data.z);
+        polyline.bulges.push_back(bulge);
     }
 
     void endSequence() override { EndPolyline(); }
@@ -140,12 +200,8 @@ public:
         insert.sy = data.sy;
         insert.sz = data.sz;
         insert.angle = data.angle * kRadiansPerDegree;
+        insert.extrusion = Extrusion();
         insert.layer = EntityLayer();
-        if (Mirrored()) {
-            insert.point.x = -insert.point.x;
-            insert.angle = -insert.angle;
-            insert.sx = -insert.sx;
-        }
         (m_block ? m_block->m_inserts : m_out.m_inserts).push_back(insert);
     }
 
@@ -159,6 +215,14 @@ public:
     void addSolid(const DL_SolidData&) override { EndPolyline(); }
     void add3dFace(const DL_3dFaceData&) override { EndPolyline(); }
 
+    // Ends the polyline being read, in world coordinates.
+    void EndPolyline()
+    {
+        if (m_polyline && !m_polylineOcs.IsWorld())
+            m_polyline->back() = PolylineToWorld(m_polyline->back(), m_polylineOcs, m_polylineElevation);
+        m_polyline = nullptr;
+    }
+
 private:
     // Starts an entity; false for paper-space entities, which are not read.
     bool Begin()
@@ -167,14 +231,15 @@ private:
         return !getAttributes().isInPaperSpace();
     }
 
-    void EndPolyline() { m_polyline = nullptr; }
+    std::vector<CDXF_POLYLINE>& Polylines() { return m_block ? m_block->m_polylines : m_out.m_polylines; }
 
-    // Arcs, polylines and inserts lie in a plane of their own: with the
-    // extrusion (0, 0, -1) that plane is the drawing's plane seen from below.
-    bool Mirrored()
+    // Arcs, polylines and inserts lie in the object plane of this direction.
+    CP3D Extrusion()
     {
         const DL_Extrusion* e = getExtrusion();
-        return e && e->getDirection() && e->getDirection()[2] < 0.0;
+        if (!e || !e->getDirection())
+            return CP3D(0.0, 0.0, 1.0);
+        return CP3D(e->getDirection()[0], e->getDirection()[1], e->getDirection()[2]);
     }
 
     CString Text(const std::string& s) const
@@ -200,8 +265,19 @@ private:
     CZKR& m_out;
     CDXF_DEFBLOCK* m_block = nullptr;
     std::vector<CDXF_POLYLINE>* m_polyline = nullptr;
-    bool m_polylineMirrored = false;
+    DxfOcs m_polylineOcs{CP3D(0.0, 0.0, 1.0)};
+    double m_polylineElevation = 0.0;
 };
+
+// A binary DXF starts with this sentinel, its terminating zero included.
+constexpr char kBinarySentinel[] = "AutoCAD Binary DXF\r\n\x1a";
+
+bool StartsBinary(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    char head[sizeof kBinarySentinel] = {};
+    return in.read(head, sizeof head) && std::equal(head, head + sizeof head, kBinarySentinel);
+}
 
 // A text DXF starts with its first section, after optional comments.
 bool StartsLikeDxf(const std::string& file)
@@ -254,20 +330,21 @@ public:
 
     void AddArc(const CDXF_ARC& arc)
     {
-        auto at = [&](double a) { Add(arc.centre.x + arc.radius * std::cos(a), arc.centre.y + arc.radius * std::sin(a)); };
-        at(arc.start);
-        at(arc.end);
-        // The quarter points that the counter-clockwise sweep passes.
-        double sweep = std::fmod(arc.end - arc.start, 2.0 * std::numbers::pi);
-        if (sweep <= 0.0)
-            sweep += 2.0 * std::numbers::pi;
-        for (int q = 0; q < 4; ++q) {
-            const double a = q * std::numbers::pi / 2.0;
-            double from = std::fmod(a - arc.start, 2.0 * std::numbers::pi);
-            if (from < 0.0)
-                from += 2.0 * std::numbers::pi;
-            if (from <= sweep)
-                at(a);
+        AddAt(arc.centre, arc.radius, arc.start);
+        AddAt(arc.centre, arc.radius, arc.end);
+        AddExtremes(arc.centre, arc.radius, arc.start, DxfCcwSweep(arc.start, arc.end));
+    }
+
+    // Vertices and the arcs of bulged stretches.
+    void AddPolyline(const CDXF_POLYLINE& polyline)
+    {
+        for (size_t i = 0; i < polyline.vertices.size(); ++i) {
+            const CP3D& v = polyline.vertices[i];
+            Add(v.x, v.y);
+            if (!ArcStretch(polyline, i))
+                continue;
+            const DxfBulgeArc arc = BulgeArc(v, polyline.vertices[NextVertex(polyline, i)], polyline.bulges[i]);
+            AddExtremes(arc.centre, arc.radius, arc.start, arc.sweep);
         }
     }
 
@@ -280,6 +357,18 @@ public:
     }
 
 private:
+    void AddAt(const CP3D& centre, double radius, double angle)
+    {
+        Add(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
+    }
+
+    // The points of a plan arc where x or y is largest or smallest.
+    void AddExtremes(const CP3D& centre, double radius, double start, double sweep)
+    {
+        for (double a : DxfPlanExtremes(CP3D(1.0, 0.0, 0.0), CP3D(0.0, 1.0, 0.0), start, sweep))
+            AddAt(centre, radius, a);
+    }
+
     bool m_empty = true;
     double m_minX = 0.0, m_minY = 0.0, m_maxX = 0.0, m_maxY = 0.0;
 };
@@ -299,8 +388,7 @@ void ComputeExtent(CZKR& engine)
     for (const CDXF_ARC& arc : engine.m_arcs)
         extent.AddArc(arc);
     for (const CDXF_POLYLINE& polyline : engine.m_polylines)
-        for (const CP3D& v : polyline.vertices)
-            extent.Add(v.x, v.y);
+        extent.AddPolyline(polyline);
     for (const CDXF_INSERT& insert : engine.m_inserts) {
         if (insert.block < 0)
             continue;
@@ -321,6 +409,8 @@ int CZKR::LeeDXF(const CString& path)
     if (!pv::FileExists(path))
         return 1;
 
+    if (StartsBinary(file))
+        return 1;
     if (!StartsLikeDxf(file))
         return 2;
     auto fresh = std::make_unique<CZKR>();
@@ -328,6 +418,7 @@ int CZKR::LeeDXF(const CString& path)
     DL_Dxf dxf;
     if (!dxf.in(file, &reader))
         return 1;
+    reader.EndPolyline();
 
     ResolveInserts(fresh->m_inserts, fresh->m_blocks);
     for (CDXF_DEFBLOCK& block : fresh->m_blocks)
@@ -345,4 +436,9 @@ int CZKR::LeeDXF(const CString& path)
     ComputeExtent(*this);
     m_path = path;
     return 0;
+}
+
+bool DxfIsBinary(const CString& path)
+{
+    return StartsBinary(pv::ResolvePath(path));
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "zkr/dxf_ocs.h"
+
 namespace {
 
 // Bounds on expanding nested references: a block that names itself is cut at
@@ -52,7 +54,8 @@ CP3D DxfInsertPoint(const CDXF_INSERT& insert, const CP3D& base, const CP3D& p)
     const double z = (p.z - base.z) * insert.sz;
     const double c = std::cos(insert.angle);
     const double s = std::sin(insert.angle);
-    return CP3D(insert.point.x + x * c - y * s, insert.point.y + x * s + y * c, insert.point.z + z);
+    const CP3D placed(insert.point.x + x * c - y * s, insert.point.y + x * s + y * c, insert.point.z + z);
+    return DxfOcs(insert.extrusion).ToWorld(placed);
 }
 
 double DxfUnitFactor(int selector)

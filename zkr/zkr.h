@@ -16,7 +16,8 @@ public:
     CP3D(double ax, double ay, double az) : x(ax), y(ay), z(az) {}
 };
 
-// Entities as read, in drawing units. Layer indices select m_layerFlags.
+// Entities as read, in drawing units and world coordinates (the plan is x, y).
+// Layer indices select m_layerFlags.
 struct CDXF_POINT {
     CP3D p;
     int layer = 0;
@@ -28,7 +29,8 @@ struct CDXF_LINE {
     int layer = 0;
 };
 
-// Runs counter-clockwise from start to end; angles in radians.
+// Runs counter-clockwise from start to end in the plan; angles in radians.
+// An arc whose plane is tilted against the plan is read as a polyline of its points.
 struct CDXF_ARC {
     CP3D centre;
     double radius = 0.0;
@@ -37,6 +39,8 @@ struct CDXF_ARC {
     int layer = 0;
 };
 
+// A bulged stretch in a plane tilted against the plan is read as straight
+// stretches through its points.
 struct CDXF_POLYLINE {
     std::vector<CP3D> vertices;
     std::vector<double> bulges;  // one per vertex: the stretch to the next vertex
@@ -45,7 +49,9 @@ struct CDXF_POLYLINE {
 };
 
 // Block reference: the block's contents, moved from its base point, scaled,
-// turned by angle (radians, counter-clockwise) and moved to point.
+// turned by angle (radians, counter-clockwise about the extrusion) and moved
+// to point, all in the object coordinates of the extrusion, then brought to
+// world coordinates.
 struct CDXF_INSERT {
     CString name;
     int block = -1;  // index into the block list, -1 when no such block
@@ -54,6 +60,7 @@ struct CDXF_INSERT {
     double sy = 1.0;
     double sz = 1.0;
     double angle = 0.0;
+    CP3D extrusion{0.0, 0.0, 1.0};
     int layer = 0;
 };
 
@@ -83,6 +90,9 @@ public:
 // A block point p (block base point base) placed by an insert.
 CP3D DxfInsertPoint(const CDXF_INSERT& insert, const CP3D& base, const CP3D& p);
 
+// True when the file is a binary DXF, which is not read.
+bool DxfIsBinary(const CString& path);
+
 // Exact factor from drawing units to metres for a unit selector 0-4
 // (metres, centimetres, millimetres, feet, inches); 1 for any other value.
 double DxfUnitFactor(int selector);
@@ -91,8 +101,8 @@ class CZKR {
 public:
     CZKR() = default;
 
-    // 0 read; 1 the file cannot be opened; 2 it is not a readable DXF.
-    // On failure the engine holds no drawing.
+    // 0 read; 1 the file cannot be opened or is a binary DXF (DxfIsBinary);
+    // 2 it is not a readable DXF. On failure the engine holds no drawing.
     int LeeDXF(const CString& path);
     // The engine's file and layer dialogs come with the window layer; until
     // then Open returns -1 (failure) and Propiedades returns -1 and changes nothing.

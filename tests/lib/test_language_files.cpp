@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 
 #include "lib/KPWDLL.h"
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ TEST(InstalledLanguageFiles, HoldEveryUsedText)
     ASSERT_FALSE(rows.empty());
     const char* const bases[3] = {"\\Nucleo\\Nucleo", "\\Nucleo\\Nucleo1", "\\Nucleo\\Nucleo2"};
     const int highest = rows.rbegin()->first;
-    EXPECT_EQ(highest, 436);
+    EXPECT_EQ(highest, 440);
     for (int lang = 0; lang < 3; ++lang) {
         KPWidioma = CString(PV_PROGRAM_DIR) + bases[lang];
         for (int n = 0; n <= highest + 1; ++n) {

@@ -30,7 +30,7 @@ extern "C" void PvFuzzSeeds(std::vector<std::vector<uint8_t>>& seeds)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CPhotometry ph;
-    ph.ReadCatalogPhotometry(lighting_fuzz::WriteInput("catalog.dat", data, size).c_str());
+    ph.ParseCatalogPhotometry(std::string(reinterpret_cast<const char*>(data), size));
     lighting_fuzz::QueryAll(ph);
     return 0;
 }

@@ -1,5 +1,6 @@
 // EULUMDAT reader on arbitrary bytes, then queries over the whole sphere.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "fuzz_common.h"
@@ -28,7 +29,7 @@ extern "C" void PvFuzzSeeds(std::vector<std::vector<uint8_t>>& seeds)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CPhotometry ph;
-    ph.ReadEulumdat(lighting_fuzz::WriteInput("eulumdat.ldt", data, size).c_str());
+    ph.ParseEulumdat(std::string(reinterpret_cast<const char*>(data), size));
     lighting_fuzz::QueryAll(ph);
     return 0;
 }

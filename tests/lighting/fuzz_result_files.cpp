@@ -1,12 +1,11 @@
-// Result reader on arbitrary files: the input is cut into puntos.dat, a value
+// Result reader on arbitrary bytes: the input is cut into puntos.dat, a value
 // file and its flag file.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "fuzz_common.h"
 #include "lighting/calc_results.h"
-#include "platform/file.h"
 
 extern "C" void PvFuzzSeeds(std::vector<std::vector<uint8_t>>& seeds)
 {
@@ -23,20 +22,13 @@ extern "C" void PvFuzzSeeds(std::vector<std::vector<uint8_t>>& seeds)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 3) return 0;
-    const std::string folder = lighting_fuzz::TempPath("results");
-    pv::CreateDirectories(folder.c_str());
-    // The set read (the grid, the first route or the control points), then the two cuts.
+    // The set read (the grid, a route or the control points), then the two cuts.
     const int kind = data[0] % 3;
     const size_t rest = size - 3;
     const size_t a = std::min<size_t>(data[1], rest), b = std::min<size_t>(a + data[2], rest);
-    const uint8_t* body = data + 3;
-    const char* names[3] = {"recinto.dat", "R00000.dat", "info.dat"};
-    lighting_fuzz::WriteInput("results/puntos.dat", body, a);
-    lighting_fuzz::WriteInput((std::string("results/") + names[kind]).c_str(), body + a, b - a);
-    lighting_fuzz::WriteInput((std::string("results/F") + names[kind]).c_str(), body + b, rest - b);
+    const char* body = reinterpret_cast<const char*>(data + 3);
     CCalcResults results;
-    results.m_folder = folder.c_str();
-    if (results.ReadResultFile(0, kind) &&
+    if (results.ParseResultSet(kind, std::string(body, a), std::string(body + a, b - a), std::string(body + b, rest - b)) &&
         (results.m_values.size() != results.m_flags.size() ||
          results.m_values.size() != size_t(results.m_columns) * size_t(results.m_rows)))
         __builtin_trap();

@@ -3,49 +3,26 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_common.h"
 #include "lighting/table_file.h"
-
-namespace {
-
-void Put32(std::string& out, int32_t v)
-{
-    for (int i = 0; i < 4; ++i) out += char(uint32_t(v) >> (8 * i) & 0xFF);
-}
-
-}  // namespace
+#include "table_bytes.h"
 
 extern "C" void PvFuzzSeeds(std::vector<std::vector<uint8_t>>& seeds)
 {
-    // Fields FAMILIA (text 4), NUM (int), REAL (double); three records.
-    std::string t = "VQD";
-    Put32(t, 3);
-    const char* names[] = {"FAMILIA", "NUM", "REAL"};
-    const uint8_t types[] = {0, 1, 2}, sizes[] = {4, 4, 8};
-    for (int f = 0; f < 3; ++f) {
-        std::string name = names[f];
-        name.resize(25, '\0');
-        t += name;
-        t += char(types[f]);
-        t += char(sizes[f]);
-    }
-    Put32(t, 3);
-    const char* fam[] = {"B", "A", "B"};
-    for (int r = 0; r < 3; ++r) {
-        std::string f = fam[r];
-        f.resize(4, '\0');
-        t += f;
-        Put32(t, 3 - r);
-        t += std::string(7, '\0') + char(0x40 + r);
-    }
-    for (int r : {1, 0, 2, 2, 1, 0, 0, 1, 2}) Put32(t, r);
-    seeds.emplace_back(t.begin(), t.end());
+    using namespace lighting_test;
+    const std::string tables[] = {
+        // Fields FAMILIA (text 4), NUM (int), REAL (double); three records.
+        MakeTable({{"FAMILIA", 0, 4}, {"NUM", 1, 4}, {"REAL", 2, 8}},
+                  {{"B", 3, 2.0}, {"A", 2, 2.5}, {"B", 1, 3.0}}),
+        // Text fields of size 0 only: records of no bytes.
+        MakeTable({{"FAMILIA", 0, 0}, {"NUM", 0, 0}}, {{"", ""}, {"", ""}}),
+    };
+    for (const std::string& t : tables) seeds.emplace_back(t.begin(), t.end());
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CTableFile table;
-    table.Open(lighting_fuzz::WriteInput("table.vqd", data, size).c_str());
+    table.OpenBytes(std::string(reinterpret_cast<const char*>(data), size));
     for (const char* q : {"FAMILIA=B@NUM", "NUM=2@FAMILIA", "REAL=2", "familia=A", "", "X=1"}) {
         table.Query(q);
         int guard = 0;

@@ -1,40 +1,21 @@
 // Small files for the lighting tests, made in code.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/test_files.h"
+
 namespace lighting_test {
 
-// A folder of this test process, emptied at first use.
-inline std::string TempDir()
-{
-    static const std::string dir = [] {
-        std::string d = std::filesystem::temp_directory_path().string() + "/pv_lighting_" + std::to_string(getpid());
-        std::filesystem::remove_all(d);
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    return dir;
-}
-
+// A file of the test process's temporary folder; its path.
 inline std::string WriteTemp(const std::string& name, const std::string& bytes)
 {
-    const std::string path = TempDir() + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
+    const std::string path = ProcessTempDir().File(name);
+    WriteAll(path, bytes);
     return path;
-}
-
-inline std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 struct LampSet {

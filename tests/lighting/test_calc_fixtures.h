@@ -1,18 +1,16 @@
-// Small rooms, meshes and a recording dialog stand-in for the calculation tests.
+// Recording dialog stand-ins and result folders for the calculation tests;
+// the rooms come from tests/test_rooms.h.
 #pragma once
 
 #include <atomic>
-#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <initializer_list>
-#include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "lighting/calc_interface.h"
 #include "model/room.h"
+#include "tests/test_files.h"
+#include "tests/test_rooms.h"
 
 namespace calc_test {
 
@@ -27,8 +25,8 @@ inline std::string FreshFolder(const std::string& name)
 
 inline std::vector<char> FileBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    const std::string bytes = ReadAll(path);
+    return std::vector<char>(bytes.begin(), bytes.end());
 }
 
 // The stand-in for language text n: "<n>".
@@ -37,104 +35,6 @@ inline CString TextMarker(int number)
     CString s;
     s.Format("<%d>", number);
     return s;
-}
-
-// A room with the given closed outline (x, y pairs, first point repeated last),
-// height and derived geometry rebuilt.
-inline CRoom MakeRoom(std::initializer_list<std::pair<double, double>> outline, double height = 3.0)
-{
-    CRoom room;
-    room.m_outline.clear();
-    for (const auto& [x, y] : outline) {
-        room.m_outline.insert(room.m_outline.end(), {x, y, 0.0, height});
-    }
-    room.m_wallCount = int(outline.size()) - 1;
-    room.m_wallColours.assign(size_t(3 * (room.m_wallCount + 3)), 128);
-    room.m_height = height;
-    room.m_floorArea = room.ComputeFloorArea();
-    room.FitCamera();
-    return room;
-}
-
-inline CRoom SquareRoom(double side, double height = 3.0)
-{
-    return MakeRoom({{0, 0}, {0, side}, {side, side}, {side, 0}, {0, 0}}, height);
-}
-
-inline RoomPanel Panel(double ax, double ay, double bx, double by, double height)
-{
-    RoomPanel p;
-    p.corner[0] = Point3D(ax, ay, 0.0);
-    p.corner[1] = Point3D(bx, by, height);
-    return p;
-}
-
-inline MeshTriangle Triangle(const Point3D& a, const Point3D& b, const Point3D& c)
-{
-    MeshTriangle t;
-    t.vertex[0] = a;
-    t.vertex[1] = b;
-    t.vertex[2] = c;
-    // The unit normal, as the room gives its loaded meshes.
-    const Point3D u = b - a, v = c - a;
-    const Point3D n(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
-    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-    t.normal = n.Scale(1 / length, 1 / length, 1 / length);
-    return t;
-}
-
-// The twelve triangles of the box [x0, x1] x [y0, y1] x [z0, z1].
-inline ObjectMesh BoxMesh(double x0, double x1, double y0, double y1, double z0, double z1)
-{
-    const Point3D p[8] = {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0},
-                          {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}};
-    const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {2, 3, 7, 6}, {1, 2, 6, 5}, {3, 0, 4, 7}};
-    ObjectMesh mesh;
-    for (const auto& f : faces) {
-        mesh.triangles.push_back(Triangle(p[f[0]], p[f[1]], p[f[2]]));
-        mesh.triangles.push_back(Triangle(p[f[0]], p[f[2]], p[f[3]]));
-    }
-    return mesh;
-}
-
-// A model reading the isotropic EULUMDAT fixture: 1 cd/klm in every direction.
-inline LuminaireModel IsotropicModel(const char* name, double flux, int dimx = 100, int dimy = 100)
-{
-    LuminaireModel m;
-    m.MODELO = name;
-    m.FLUJO = flux;
-    m.fluxPercentage = 100;
-    m.photometrySource = 1;
-    m.POLAR = PV_SHARED_DIR "/fixtures/photometry/1-2-1.ldt";
-    m.DIMX = dimx;
-    m.DIMY = dimy;
-    return m;
-}
-
-inline LuminairePlacement Placement(double x, double y, double z, int model)
-{
-    LuminairePlacement p;
-    p.position = Point3D(x, y, z);
-    p.modelNumber = model;
-    return p;
-}
-
-inline ControlPoint Control(const char* name, Point3D at, Point3D normal)
-{
-    ControlPoint c;
-    c.name = name;
-    c.position = at;
-    c.normal = normal;
-    return c;
-}
-
-inline EvacuationRoute Route(const char* name, std::initializer_list<Point3D> vertices)
-{
-    EvacuationRoute r;
-    r.name = name;
-    r.vertices = vertices;
-    r.pointCount = int(r.vertices.size());
-    return r;
 }
 
 // Records what the worker shows; answers the room-list selection from a table.

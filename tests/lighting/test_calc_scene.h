@@ -76,7 +76,7 @@ inline CRoom BusyRoom(const SceneSize& size, uint64_t seed = 1)
     const char* files[3] = {"1-2-1.ldt", "wiki-batwing.ldt", "4058075580657_FL_MAX_LUM_900W_757_ASYM_50X110_WAL.ldt"};
     for (int m = 0; m < 3; ++m) {
         LuminaireModel model = IsotropicModel(files[m], 150 + 100 * m, 200, 120);
-        model.POLAR = CString(PV_SHARED_DIR "/fixtures/photometry/") + files[m];
+        model.POLAR = CString(PV_FIXTURE_DIR "/photometry/") + files[m];
         model.fluxPercentage = m == 1 ? 80 : 100;
         room.m_models.push_back(model);
     }

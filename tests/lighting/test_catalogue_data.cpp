@@ -40,7 +40,7 @@ TEST(CatalogueData, PhotometryWriterAndReaderAgree)
         std::string bytes, error;
         ASSERT_TRUE(MakeCatalogPhotometry(block, made, error)) << error;
         ASSERT_TRUE(WriteCatalogPhotometry(made, bytes, error)) << error;
-        EXPECT_EQ(ReadBytes(kData + "/Luminarias/" + block.name), bytes) << block.name << " as the build wrote it";
+        EXPECT_EQ(ReadAll(kData + "/Luminarias/" + block.name), bytes) << block.name << " as the build wrote it";
 
         CPhotometry ph;
         ph.ReadCatalogPhotometry(WriteTemp(block.name, bytes).c_str());
@@ -141,7 +141,7 @@ TEST(CatalogueData, PhotosCarryTheMarkerAndLoad)
     for (table.First(); !table.AtEnd(); table.Next()) photos.insert(table.GetValueText("FOTO").c_str());
     EXPECT_EQ(int(photos.size()), table.GetSelectionCount());
     for (const std::string& photo : photos) {
-        const std::string bytes = ReadBytes(kData + "/Fotos/" + photo);
+        const std::string bytes = ReadAll(kData + "/Fotos/" + photo);
         ASSERT_GT(bytes.size(), 9u) << photo;
         for (int offset : kCatalogPhotoMarkerOffsets)
             EXPECT_EQ(static_cast<unsigned char>(bytes[size_t(offset)]), kCatalogPhotoMarker) << photo;

@@ -15,6 +15,9 @@
 #include "platform/file.h"
 #include "test_calc_scene.h"
 
+// The tolerance of this file's comparisons of computed values.
+constexpr double kTolerance = 1e-12;
+
 using namespace calc_test;
 
 namespace {
@@ -97,7 +100,7 @@ TEST_P(InverseSearch, GridGrowsUntilTheFloorObjectiveIsMet)
         EXPECT_EQ(r.model.MODELO, CString("ISO"));
         ASSERT_EQ(r.stats.sets.size(), 1u);  // the floor grid alone
         const CalcSetStats& floor = r.stats.sets[0];
-        EXPECT_NEAR(floor.minimum, c.minimum, 1e-12) << c.objective;
+        EXPECT_NEAR(floor.minimum, c.minimum, kTolerance) << c.objective;
         EXPECT_EQ(floor.points, 4);
         EXPECT_EQ(floor.reachedCount, 4);
         EXPECT_EQ(floor.reachedPoints, 4);
@@ -120,8 +123,8 @@ TEST_P(InverseSearch, MaintenanceFactorAppliesToTheStatistics)
     ASSERT_EQ(host.results.size(), 1u);
     EXPECT_EQ(host.results[0].layout.size(), 4u);
     const CalcSetStats& floor = host.results[0].stats.sets[0];
-    EXPECT_NEAR(floor.maximum, floor.minimum, 1e-12);  // the four points are alike
-    EXPECT_NEAR(floor.mean, floor.minimum, 1e-12);
+    EXPECT_NEAR(floor.maximum, floor.minimum, kTolerance);  // the four points are alike
+    EXPECT_NEAR(floor.mean, floor.minimum, kTolerance);
 }
 
 // A room model is searched as it is, but at its full flux.
@@ -306,7 +309,7 @@ TEST_P(InverseSearch, StoppedSearchLeavesAWholeStep)
     for (int j = 0; j < 5; ++j)
         for (int k = 0; k < 5; ++k)
             EXPECT_NEAR(values[size_t(j * 5 + k)], 0.5 * LawSum(1000, lums, {0.4 + 0.8 * j, 0.4 + 0.8 * k, 0}),
-                        1e-12)
+                        kTolerance)
                 << j << "," << k;
 }
 

@@ -6,7 +6,7 @@
 #include "lighting/occlusion.h"
 #include "test_calc_fixtures.h"
 #include "tests/model/l3ds_test_file.h"
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
 
 using namespace calc_test;
 

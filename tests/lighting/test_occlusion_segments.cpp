@@ -135,12 +135,12 @@ TEST(OcclusionObjects, EmptyMeshBlocksNothing)
 
 TEST(OcclusionPlanes, ParallelThresholdBelowOrAtMost)
 {
-    // den = n . dP = exactly 1e-6 with n = (1, 0, 0) and dP.x = 1e-6.
+    // den = n . dP = exactly the tolerance with n = (1, 0, 0) and dP.x the tolerance.
     Point3D X;
-    const Point3D P1(0, 0, 0), P2(1e-6, 1, 0);
+    const Point3D P1(0, 0, 0), P2(kOcclusionTolerance, 1, 0);
     EXPECT_EQ(IntersectLinePlane(P1, P2, 1, 0, 0, 0.5, &X, ParallelRule::Below), 1);
     EXPECT_EQ(IntersectLinePlane(P1, P2, 1, 0, 0, 0.5, &X, ParallelRule::AtMost), 0);
-    // A coordinate whose step is below 1e-6 keeps P1's value exactly.
+    // A coordinate whose step is below the tolerance keeps P1's value exactly.
     ASSERT_EQ(IntersectLinePlane({0.3, 0, 0}, {0.3 + 5e-7, 0, 2}, 0, 0, 1, 1, &X), 1);
     EXPECT_EQ(X.x, 0.3);
     EXPECT_DOUBLE_EQ(X.z, 1.0);

@@ -13,7 +13,7 @@ using namespace lighting_test;
 
 namespace {
 
-std::string FixturePath(const std::string& name) { return std::string(PV_SHARED_DIR) + "/fixtures/photometry/" + name; }
+std::string FixturePath(const std::string& name) { return std::string(PV_FIXTURE_DIR) + "/photometry/" + name; }
 
 // The numbers of an EULUMDAT file as listed: every C angle, every gamma angle,
 // the held planes' intensities.

@@ -7,6 +7,9 @@
 #include "lighting/photometry.h"
 #include "model/room.h"
 
+// The tolerance of this file's comparisons of computed values.
+constexpr double kTolerance = 1e-9;
+
 namespace {
 
 // A normalised object of `planes` planes over gamma 0-180, value f(C, gamma).
@@ -60,7 +63,7 @@ TEST(IntensityAt, SamplesAndCubic)
         {"near 180: across the zenith", 178,
          Cubic(Sample(ph, 0, 34), Sample(ph, 0, 35), Sample(ph, 0, 36), Sample(ph, 1, 36), 0.6)},
     };
-    for (const Case& c : cases) EXPECT_NEAR(ph.IntensityAt(c.gamma, 0), c.expected, 1e-9) << c.what;
+    for (const Case& c : cases) EXPECT_NEAR(ph.IntensityAt(c.gamma, 0), c.expected, kTolerance) << c.what;
     EXPECT_NEAR(ph.IntensityAt(12.7, 0), 126.96, 0.005);
     EXPECT_EQ(ph.IntensityAt(10, 2), 0.0);
     EXPECT_EQ(ph.IntensityAt(NAN, 0), 0.0);
@@ -71,7 +74,7 @@ TEST(IntensityAt, StepBelowOneDegreeAndNegativeCubic)
     CPhotometry fine = Table(1, 0.5, [](double, double g) { return 1000 - g * g; });
     // gamma 9.7: truncated to 9, base index 18, fraction 1.4.
     EXPECT_NEAR(fine.IntensityAt(9.7, 0),
-                Cubic(1000 - 8.5 * 8.5, 1000 - 81, 1000 - 9.5 * 9.5, 1000 - 100, 1.4), 1e-9);
+                Cubic(1000 - 8.5 * 8.5, 1000 - 81, 1000 - 9.5 * 9.5, 1000 - 100, 1.4), kTolerance);
     // 100, 0, 0, 100 around a point: the cubic dips below zero there and 0 is returned.
     CPhotometry dip = Table(1, 5, [](double, double g) { return (g == 20 || g == 35) ? 100.0 : 0.0; });
     EXPECT_LT(Cubic(100, 0, 0, 100, 0.5), 0);
@@ -102,12 +105,12 @@ TEST(IntensityTowards, DirectionsOfAnUnturnedLuminaire)
         double tolerance;
     };
     const Case cases[] = {
-        {"towards +x: plane C90", 1, 0, 0, ph.IntensityAt(gammaOffAxis, 6), 1e-9},
+        {"towards +x: plane C90", 1, 0, 0, ph.IntensityAt(gammaOffAxis, 6), kTolerance},
         {"towards -y: plane C0", 0, -1, 0, ph.IntensityAt(gammaOffAxis, 0), 1e-3},
         {"towards +y: plane C180", 0, 1, 0, ph.IntensityAt(gammaOffAxis, 12), 1e-3},
         {"towards -x: plane C270", -1, 0, 0, ph.IntensityAt(gammaOffAxis, 18), 1e-3},
         {"straight below: gamma 0 of C90", 0, 0, 0, ph.IntensityAt(0, 6), 0},
-        {"straight above: gamma 180 of C90", 0, 0, 5, ph.IntensityAt(180, 6), 1e-9},
+        {"straight above: gamma 180 of C90", 0, 0, 5, ph.IntensityAt(180, 6), kTolerance},
         {"halfway between C0 and C15", std::cos(-82.5 * M_PI / 180), std::sin(-82.5 * M_PI / 180), 0,
          (ph.IntensityAt(gammaOffAxis, 0) + ph.IntensityAt(gammaOffAxis, 1)) / 2, 1e-3},
         {"between the last plane and C0", std::cos(-97.5 * M_PI / 180), std::sin(-97.5 * M_PI / 180), 0,

@@ -72,11 +72,11 @@ TEST(EulumdatRead, ShortOrMissingFileIsRefusedAndClearsTheObject)
         EXPECT_EQ(ReadText(ph, c.text), c.result) << c.what;
         EXPECT_EQ(ph.m_planeCount, 0) << c.what;
         EXPECT_TRUE(ph.m_intensity.empty()) << c.what;
-        EXPECT_EQ(ph.m_path, (TempDir() + "/read.ldt").c_str()) << c.what;
+        EXPECT_EQ(ph.m_path, ProcessTempDir().File("read.ldt").c_str()) << c.what;
     }
     CPhotometry ph;
     ASSERT_EQ(ReadText(ph, OnePlane(90, 5).Text()), 0);
-    EXPECT_EQ(ph.ReadEulumdat((TempDir() + "/missing.ldt").c_str()), 3);
+    EXPECT_EQ(ph.ReadEulumdat(ProcessTempDir().File("missing.ldt").c_str()), 3);
     EXPECT_EQ(ph.m_planeCount, 0);
     EXPECT_EQ(ph.IntensityTowards(0, 0, 3, 0, 0, 0, 0, 0, 0, 0), 0.0);
 }
@@ -353,12 +353,12 @@ TEST(CatalogRead, BadFilesLeaveTheObjectCleared)
         EXPECT_EQ(ph.m_planeCount, 0) << c.what;
         EXPECT_EQ(ph.m_gammaCount, 0) << c.what;
         EXPECT_TRUE(ph.m_intensity.empty() && ph.m_opposite.empty()) << c.what;
-        EXPECT_EQ(ph.m_path, (TempDir() + "/bad.dat").c_str()) << c.what;
+        EXPECT_EQ(ph.m_path, ProcessTempDir().File("bad.dat").c_str()) << c.what;
     }
     CPhotometry ph;
-    ph.ReadCatalogPhotometry((TempDir() + "/none.dat").c_str());
+    ph.ReadCatalogPhotometry(ProcessTempDir().File("none.dat").c_str());
     EXPECT_EQ(ph.m_planeCount, 0);
-    ph.ReadCatalogPhotometry(TempDir().c_str());  // a folder
+    ph.ReadCatalogPhotometry(ProcessTempDir().Path().c_str());  // a folder
     EXPECT_EQ(ph.m_planeCount, 0);
 }
 

@@ -37,7 +37,7 @@ RoomResultFiles SmallRoom()
 
 std::string Folder(const std::string& name)
 {
-    const std::string f = TempDir() + "/" + name;
+    const std::string f = ProcessTempDir().File(name);
     fs::remove_all(f);
     return f;
 }
@@ -67,7 +67,7 @@ TEST(RoomResultFiles, FilesHoldTheLayoutByteForByte)
         {"FR00001.dat", "\x01\x01\x01"},
         {"Finfo.dat", std::string("\0\0", 2)},
     };
-    for (const Case& c : cases) EXPECT_EQ(ReadBytes(folder + "/" + c.file), c.bytes) << c.file;
+    for (const Case& c : cases) EXPECT_EQ(ReadAll(folder + "/" + c.file), c.bytes) << c.file;
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 10);
 }
 

@@ -1,86 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
-#include <numeric>
-#include <variant>
-
 #include "lighting/table_file.h"
 #include "lighting_fixtures.h"
+#include "table_bytes.h"
 
 using namespace lighting_test;
 
 namespace {
-
-using Cell = std::variant<std::string, int, double>;
-
-struct Field {
-    std::string name;
-    uint8_t type;
-    uint8_t size;
-};
-
-void Put32(std::string& out, int32_t v)
-{
-    for (int i = 0; i < 4; ++i) out += char(uint32_t(v) >> (8 * i) & 0xFF);
-}
-
-bool Less(const Cell& a, const Cell& b)
-{
-    if (a.index() == 0) {
-        const std::string &x = std::get<0>(a), &y = std::get<0>(b);
-        const int c = std::memcmp(x.data(), y.data(), std::min(x.size(), y.size()));
-        return c != 0 ? c < 0 : x.size() < y.size();
-    }
-    if (a.index() == 1) return std::get<1>(a) < std::get<1>(b);
-    return std::get<2>(a) < std::get<2>(b);
-}
-
-// The text a record's text field holds (up to its first NUL).
-Cell Stored(const Cell& c)
-{
-    if (c.index() != 0) return c;
-    const std::string& s = std::get<0>(c);
-    return s.substr(0, s.find('\0'));
-}
-
-// A table file with one stable index per field (ties in record order).
-std::string MakeTable(const std::vector<Field>& fields, const std::vector<std::vector<Cell>>& records)
-{
-    std::string out = "VQD";
-    Put32(out, int32_t(fields.size()));
-    for (const Field& f : fields) {
-        std::string name = f.name;
-        name.resize(25, '\0');
-        out += name;
-        out += char(f.type);
-        out += char(f.size);
-    }
-    Put32(out, int32_t(records.size()));
-    for (const auto& r : records)
-        for (size_t f = 0; f < fields.size(); ++f) {
-            if (fields[f].type == 0) {
-                std::string t = std::get<0>(r[f]);
-                t.resize(fields[f].size, '\0');
-                out += t;
-            } else if (fields[f].type == 1) {
-                Put32(out, std::get<1>(r[f]));
-            } else {
-                uint64_t bits;
-                const double d = std::get<2>(r[f]);
-                std::memcpy(&bits, &d, 8);
-                for (int i = 0; i < 8; ++i) out += char(bits >> (8 * i) & 0xFF);
-            }
-        }
-    for (size_t f = 0; f < fields.size(); ++f) {
-        std::vector<int> order(records.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return Less(Stored(records[size_t(a)][f]), Stored(records[size_t(b)][f])); });
-        for (int r : order) Put32(out, r);
-    }
-    return out;
-}
 
 const std::vector<Field> kFields = {
     {"Familia", 0, 10}, {"MODELO", 0, 8}, {"NUM", 1, 4}, {"REAL", 2, 8}, {"FOTO", 0, 4}};
@@ -154,8 +80,20 @@ TEST(TableFile, OpenFailuresLeaveAnEmptyTable)
         EXPECT_EQ(t.First(), 0) << c.what;
     }
     CTableFile t;
-    EXPECT_EQ(t.Open((TempDir() + "/missing.vqd").c_str()), 1);
+    EXPECT_EQ(t.Open(ProcessTempDir().File("missing.vqd").c_str()), 1);
     EXPECT_EQ(t.AtEnd(), 1);
+}
+
+TEST(TableFile, TextFieldsOfSizeZeroReadEmpty)
+{
+    CTableFile t;
+    ASSERT_EQ(t.OpenBytes(MakeTable({{"A", 0, 0}, {"B", 0, 0}}, {{"", ""}, {"", ""}, {"", ""}})), 0);
+    EXPECT_EQ(t.AtEnd(), 0);
+    EXPECT_EQ(t.GetValueText("A"), "");
+    t.Query("A=@B");
+    int walked = 0;
+    for (t.First(); !t.AtEnd(); t.Next()) ++walked;
+    EXPECT_EQ(walked, 3);
 }
 
 TEST(TableFile, OpenLoadsTheFirstRecordAndNamesAreUpperCase)

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/records.h"
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
 
 namespace {
 

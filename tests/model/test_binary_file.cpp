@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/binary_file.h"
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
 
 TEST(BinaryFile, TypedItemsRoundTrip)
 {

@@ -8,7 +8,7 @@
 
 #include "model/l3ds.h"
 #include "tests/model/l3ds_test_file.h"
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
 
 namespace {
 

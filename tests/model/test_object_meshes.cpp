@@ -5,7 +5,10 @@
 #include "model/object_catalogue.h"
 #include "model/room.h"
 #include "tests/model/l3ds_test_file.h"
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
+
+// The tolerance of this file's comparisons of computed values.
+constexpr double kTolerance = 1e-6;
 
 namespace {
 
@@ -47,9 +50,9 @@ struct MeshFolder {
 
 void ExpectNear(const Point3D& a, const Point3D& b, const char* what)
 {
-    EXPECT_NEAR(a.x, b.x, 1e-6) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-6) << what;
-    EXPECT_NEAR(a.z, b.z, 1e-6) << what;
+    EXPECT_NEAR(a.x, b.x, kTolerance) << what;
+    EXPECT_NEAR(a.y, b.y, kTolerance) << what;
+    EXPECT_NEAR(a.z, b.z, kTolerance) << what;
 }
 
 }  // namespace

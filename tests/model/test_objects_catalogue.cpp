@@ -8,6 +8,9 @@
 #include "platform/cstring.h"
 #include "tests/zkr/zkr_test_util.h"
 
+// The tolerance of this file's comparisons of computed values.
+constexpr double kTolerance = 1e-6;
+
 namespace {
 
 const std::string kObjects = std::string(PV_PROGRAM_DIR) + "/obj/";
@@ -122,8 +125,8 @@ TEST(ObjectsCatalogue, EveryFigureIsReadableAndWellFormed)
                 EXPECT_GE(t.materialId, 0);
                 EXPECT_LT(t.materialId, figure.GetMaterialCount());
                 for (const L3DSVector& v : t.vertices)
-                    EXPECT_TRUE(std::fabs(v.x) <= 0.5 + 1e-6 && std::fabs(v.y) <= 0.5 + 1e-6
-                                && std::fabs(v.z) <= 0.5 + 1e-6);
+                    EXPECT_TRUE(std::fabs(v.x) <= 0.5 + kTolerance && std::fabs(v.y) <= 0.5 + kTolerance
+                                && std::fabs(v.z) <= 0.5 + kTolerance);
             }
         }
         int meshes = 0, materials = 0, faces = 0;
@@ -174,7 +177,7 @@ TEST(ObjectsFigureTool, WritesWhatTheDescriptionSays)
     }
     EXPECT_DOUBLE_EQ(minY, -0.25);
     EXPECT_DOUBLE_EQ(maxZ, 0.0);
-    EXPECT_NEAR(SignedVolume6(box) / 6.0, 0.25, 1e-6);  // 1 x 0.5 x 0.5, faces outwards
+    EXPECT_NEAR(SignedVolume6(box) / 6.0, 0.25, kTolerance);  // 1 x 0.5 x 0.5, faces outwards
     EXPECT_EQ(figure.GetMesh(1).GetTriangleCount(), 32);
     EXPECT_EQ(figure.GetMesh(1).GetTriangle(0).materialId, 0);
 

@@ -4,20 +4,18 @@
 #include <cmath>
 
 #include "model/room.h"
+#include "tests/test_rooms.h"
+
+// The tolerance of this file's comparisons of computed values.
+constexpr double kTolerance = 1e-9;
 
 namespace {
 
 // A room of straight walls through the given plan points (closed here).
 CRoom Outline(std::vector<std::pair<double, double>> points)
 {
-    CRoom room;
     points.push_back(points.front());
-    room.m_outline.clear();
-    for (auto [x, y] : points) room.m_outline.insert(room.m_outline.end(), {x, y, 0.0, 3.0});
-    room.m_wallCount = int(points.size()) - 1;
-    room.m_wallColours.assign(size_t(3 * (room.m_wallCount + 3)), 100);
-    room.ComputeFloorArea();
-    return room;
+    return MakeRoom(points);
 }
 
 const std::vector<std::pair<double, double>> kSquare = {{0, 0}, {0, 10}, {10, 10}, {10, 0}};
@@ -185,12 +183,12 @@ TEST(FloorTriangulation, Table)
         CRoom room = Outline(c.outline);
         EXPECT_EQ(room.TriangulateFloor(), c.result) << c.what;
         EXPECT_EQ(room.m_floorTriangles.size(), c.triangles) << c.what;
-        EXPECT_NEAR(room.ComputeFloorArea(), c.area, 1e-9) << c.what;
-        EXPECT_NEAR(room.m_floorArea, c.area, 1e-9) << c.what;
+        EXPECT_NEAR(room.ComputeFloorArea(), c.area, kTolerance) << c.what;
+        EXPECT_NEAR(room.m_floorArea, c.area, kTolerance) << c.what;
         std::vector<double> xy;
         for (int i = 0; i <= room.m_flatCount; i++)
             xy.insert(xy.end(), {room.m_flatOutline[size_t(4 * i)], room.m_flatOutline[size_t(4 * i + 1)]});
-        EXPECT_NEAR(std::fabs(PolygonArea(xy.data(), room.m_flatCount + 1)), c.area, 1e-9) << c.what;
+        EXPECT_NEAR(std::fabs(PolygonArea(xy.data(), room.m_flatCount + 1)), c.area, kTolerance) << c.what;
     }
 }
 
@@ -253,8 +251,8 @@ TEST(RouteResample, Table)
         route.Resample(c.n);
         ASSERT_EQ(route.resampled.size(), c.expected.size()) << c.n;
         for (size_t i = 0; i < c.expected.size(); i++) {
-            EXPECT_NEAR(route.resampled[i].x, c.expected[i].first, 1e-9) << c.n << " point " << i;
-            EXPECT_NEAR(route.resampled[i].y, c.expected[i].second, 1e-9) << c.n << " point " << i;
+            EXPECT_NEAR(route.resampled[i].x, c.expected[i].first, kTolerance) << c.n << " point " << i;
+            EXPECT_NEAR(route.resampled[i].y, c.expected[i].second, kTolerance) << c.n << " point " << i;
             EXPECT_EQ(route.resampled[i].z, 1.2);
         }
     }

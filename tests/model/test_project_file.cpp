@@ -7,8 +7,9 @@
 #include "model/project.h"
 #include "model/project_file.h"
 #include "model/room_record.h"
+#include "tests/file_size_limit.h"
 #include "tests/model/record_bytes.h"
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
 
 namespace {
 
@@ -211,6 +212,8 @@ TEST(ProjectFile, LinkedDrawingAndItsLayerFlags)
     Fixture f;
     std::string drawing = f.dir.File("plan.dxf");
     WriteAll(drawing, kDrawing);
+    std::string binary = f.dir.File("binary.dxf");
+    WriteAll(binary, std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0", 32));
     struct Case {
         const char* what;
         std::string path;
@@ -223,6 +226,7 @@ TEST(ProjectFile, LinkedDrawingAndItsLayerFlags)
         {"stored flags taken", drawing, {0, 1}, 0, 0, {0, 1}, 2, true},
         {"stored count differs", drawing, {0, 0, 0}, 0, 0, {1, 1}, 4, true},
         {"drawing missing", f.dir.File("gone.dxf"), {1, 0}, 0, 381, {}, 0, false},
+        {"binary drawing", binary, {1, 0}, 0, 437, {}, 0, false},
         {"no drawing", "", {1}, 0, 0, {}, 0, false},
     };
     for (const Case& c : cases) {
@@ -243,11 +247,11 @@ TEST(ProjectFile, LinkedDrawingAndItsLayerFlags)
         EXPECT_EQ(LoadProjectFile(path.c_str(), project, rooms, message, [&](CZKR&) { dialog = true; }), c.loaded)
             << c.what;
         EXPECT_EQ(message.text, c.text) << c.what;
-        if (c.text == 381) {
+        if (c.text != 0) {
             EXPECT_EQ(message.after, CString("\n") + c.path.c_str()) << c.what;
         }
         EXPECT_EQ(project.m_zkr.m_layerFlags, c.expectedFlags) << c.what;
-        EXPECT_EQ(project.m_zkr.m_path, c.text == 381 ? CString() : CString(c.path.c_str())) << c.what;
+        EXPECT_EQ(project.m_zkr.m_path, c.text != 0 ? CString() : CString(c.path.c_str())) << c.what;
         EXPECT_EQ(project.m_zkr.m_units, 1) << c.what;
         EXPECT_EQ(project.m_zkr.m_setting, 9) << c.what;
         EXPECT_EQ(project.m_zkr.m_language, 2) << c.what;
@@ -257,18 +261,38 @@ TEST(ProjectFile, LinkedDrawingAndItsLayerFlags)
     }
 }
 
+TEST(ProjectFile, ASaveWritesNothingThroughALinkBesideTheFile)
+{
+    Fixture f;
+    f.Fill();
+    const std::string path = f.Save("linked.pro");
+    const std::string victim = f.dir.File("victim.txt");
+    WriteAll(victim, "keep");
+    std::filesystem::create_symlink(victim, path + ".tmp~");
+    ASSERT_EQ(SaveProjectFile(path.c_str(), f.project, f.rooms), 0);
+    EXPECT_EQ(ReadAll(victim), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(ReadAll(path), ReadAll(f.Save("plain.pro")));
+}
+
 TEST(ProjectFile, FailedSaveKeepsTheOldFile)
 {
     Fixture f;
     f.Fill();
     std::string path = f.Save("keep.pro");
     const std::string old = ReadAll(path);
-    // The new file cannot be made beside the old one.
-    std::filesystem::create_directory(path + ".tmp~");
     f.rooms.push_back(CRoom());
-    EXPECT_NE(SaveProjectFile(path.c_str(), f.project, f.rooms), 0);
+    {
+        // The disk fills up while the new file is written.
+        pvtest::FileSizeLimit full(old.size() / 2);
+        EXPECT_EQ(SaveProjectFile(path.c_str(), f.project, f.rooms), 2);
+    }
     EXPECT_EQ(ReadAll(path), old);
-    std::filesystem::remove(path + ".tmp~");
+    // A read-only project file is not replaced.
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EQ(SaveProjectFile(path.c_str(), f.project, f.rooms), 3);
+    EXPECT_EQ(ReadAll(path), old);
+    ::chmod(path.c_str(), 0640);
 
     EXPECT_EQ(SaveProjectFile(f.dir.File("no/folder/x.pro").c_str(), f.project, f.rooms), 1);
     ASSERT_EQ(SaveProjectFile(path.c_str(), f.project, f.rooms), 0);

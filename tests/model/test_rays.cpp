@@ -3,6 +3,9 @@
 #include "model/ray_geometry.h"
 #include "model/room.h"
 
+// The tolerance of this file's comparisons of computed values.
+constexpr double kTolerance = 1e-6;
+
 TEST(TransformLocalPoint, SixOrders)
 {
     struct Case {
@@ -57,9 +60,9 @@ TEST(TraceRay, AimingInTheDefaultRoom)
         p.aimingPoint = Point3D(-7, -7, -7);
         EXPECT_EQ(room.TraceRay(p), c.result) << c.what;
         EXPECT_EQ(p.aimingCode, c.code) << c.what;
-        EXPECT_NEAR(p.aimingPoint.x, c.aim.x, 1e-6) << c.what;
-        EXPECT_NEAR(p.aimingPoint.y, c.aim.y, 1e-6) << c.what;
-        EXPECT_NEAR(p.aimingPoint.z, c.aim.z, 1e-6) << c.what;
+        EXPECT_NEAR(p.aimingPoint.x, c.aim.x, kTolerance) << c.what;
+        EXPECT_NEAR(p.aimingPoint.y, c.aim.y, kTolerance) << c.what;
+        EXPECT_NEAR(p.aimingPoint.z, c.aim.z, kTolerance) << c.what;
     }
     std::vector<LuminairePlacement> all(2);
     all[0].position = Point3D(5, 5, 2.5);

@@ -5,6 +5,9 @@
 
 #include "model/room.h"
 
+// The tolerance of this file's comparisons of computed values.
+constexpr double kTolerance = 1e-9;
+
 namespace {
 
 bool Finite(const Point3D& p)
@@ -91,9 +94,9 @@ TEST(Room, CameraMouseOperations)
     room.m_eye = Point3D(10, 0, 5);
     room.m_target = Point3D(0, 0, 5);
     room.OrbitCamera(0, 3.141592653589793 / 2);
-    EXPECT_NEAR(room.m_eye.x, 0, 1e-9);
-    EXPECT_NEAR(room.m_eye.y, 10, 1e-9);
-    EXPECT_NEAR(room.m_eye.z, 5, 1e-9);
+    EXPECT_NEAR(room.m_eye.x, 0, kTolerance);
+    EXPECT_NEAR(room.m_eye.y, 10, kTolerance);
+    EXPECT_NEAR(room.m_eye.z, 5, kTolerance);
 
     struct Case {
         int flags, dx, dy;
@@ -110,8 +113,8 @@ TEST(Room, CameraMouseOperations)
         r.m_target = Point3D(0, 0, 0);
         CPoint last(100, 100);
         r.OnCameraMouse(c.flags, 100 + c.dx, 100 + c.dy, last);
-        EXPECT_NEAR(Distance(r.m_eye, c.eye), 0, 1e-9) << "flags " << c.flags;
-        EXPECT_NEAR(Distance(r.m_target, c.target), 0, 1e-9) << "flags " << c.flags;
+        EXPECT_NEAR(Distance(r.m_eye, c.eye), 0, kTolerance) << "flags " << c.flags;
+        EXPECT_NEAR(Distance(r.m_target, c.target), 0, kTolerance) << "flags " << c.flags;
         EXPECT_EQ(last, CPoint(100 + c.dx, 100 + c.dy));
     }
 }
@@ -137,7 +140,7 @@ TEST(Room, CameraNeverReachesTheTargetOrBecomesNaN)
     above.m_target = Point3D();
     above.OrbitCamera(0.5, 0.5);
     EXPECT_TRUE(Finite(above.m_eye));
-    EXPECT_NEAR(Distance(above.m_eye, above.m_target), 10, 1e-9);
+    EXPECT_NEAR(Distance(above.m_eye, above.m_target), 10, kTolerance);
 
     // Any sequence of drags keeps the camera finite and off the target.
     std::mt19937 rng(7);

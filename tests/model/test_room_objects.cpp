@@ -5,7 +5,7 @@
 
 #include "model/object_catalogue.h"
 #include "model/records.h"
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "model/room.h"
 #include "model/room_record.h"
 #include "tests/model/record_bytes.h"
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
 
 namespace {
 

@@ -22,35 +22,36 @@ protected:
         QDir(QString::fromUtf8((const char*)folder.Path())).mkpath("Calculos");
         parent.Create(nullptr, nullptr, WS_VISIBLE, RECT{0, 0, 600, 600}, nullptr, 0);
         panel.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 525, 525}, &parent, 130);
-        panel.project = &project;
+        panel.SetProject(&project);
         panel.Setup(0, 0, 525, 525, 15, 0, RGB(255, 255, 255), GetSysColor(COLOR_BTNFACE), RGB(0, 0, 0));
     }
     // The view's steps after a project was loaded: tabs, geometry, room 0.
     void Show(std::vector<CRoom> r, const char* name = "OBRA.PRO")
     {
-        panel.rooms = std::move(r);
+        panel.Rooms() = std::move(r);
         panel.ResetTabs();
-        for (CRoom& room : panel.rooms) {
+        for (CRoom& room : panel.Rooms()) {
             panel.AddRoomTab(room.m_name);
             room.ComputeFloorArea();
             room.FitCamera();
         }
-        panel.projectName = name;
-        panel.currentRoom = 0;
+        panel.SetProjectName(name);
+        panel.SetCurrentRoom(0);
         panel.Refresh(1);
-        panel.ready = 1;
+        panel.SetReady(true);
     }
     QImage Picture() { return pv::test::BackingImage(&panel); }
     void ClickPageTab(int kind)
     {
-        int x = panel.pageRightButtonRect.right + 1;
-        for (size_t i = 0; i < panel.pageKinds.size() && panel.pageKinds[i] != kind; ++i) x += panel.pageTabWidths[i];
-        pv::test::Click(&panel, CPoint(x + 5, panel.pageTabFrameRect.top + 5));
+        int x = panel.Layout().pageRightButtonRect.right + 1;
+        const std::vector<int>& kinds = panel.PageKinds();
+        for (size_t i = 0; i < kinds.size() && kinds[i] != kind; ++i) x += panel.PageTabs().widths[i];
+        pv::test::Click(&panel, CPoint(x + 5, panel.Layout().pageTabFrameRect.top + 5));
     }
     void ClickRoomTab(int index)
     {
-        int x = panel.roomRightButtonRect.right + 1;
-        for (int i = panel.firstVisibleRoomTab; i < index; ++i) x += panel.roomTabWidths[size_t(i)];
+        int x = panel.Layout().roomRightButtonRect.right + 1;
+        for (int i = panel.RoomTabs().first; i < index; ++i) x += panel.RoomTabs().widths[size_t(i)];
         pv::test::Click(&panel, CPoint(x + 3, 5));
     }
 

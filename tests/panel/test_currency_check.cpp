@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "shell/currency_check.h"
-#include "tests/panel/panel_rooms.h"
+#include "tests/test_rooms.h"
 
 namespace {
 

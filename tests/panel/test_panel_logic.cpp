@@ -3,8 +3,12 @@
 
 #include <functional>
 
+#include "roomview/plan_viewport.h"
+#include "shell/project_panel_layout.h"
+#include "shell/project_panel_pages.h"
 #include "shell/project_panel_tabs.h"
-#include "tests/panel/panel_rooms.h"
+#include "shell/project_panel_zoom_band.h"
+#include "tests/test_rooms.h"
 
 namespace {
 
@@ -40,6 +44,19 @@ TEST(PanelLayout, RectanglesOfTheViewsPanelAndOfATallOne)
     ExpectRect(tall.viewSquare, {2, 114, 298, 410}, "tall view square");
 }
 
+// A strip of the given widths from x = 38 to 300, first and last visible as given.
+TabStrip Strip(std::vector<int> widths, int first, int last = -1)
+{
+    TabStrip strip;
+    strip.widths = std::move(widths);
+    strip.names.resize(strip.widths.size());
+    strip.first = first;
+    strip.last = last;
+    strip.left = 38;
+    strip.right = 300;
+    return strip;
+}
+
 TEST(PanelTabs, VisibleRangeHitsAndScrolling)
 {
     // Tabs from x = 38 in a strip ending at 300.
@@ -49,22 +66,22 @@ TEST(PanelTabs, VisibleRangeHitsAndScrolling)
         std::function<int()> result;
         int expected;
     } cases[] = {
-        {"last visible: the third starts at 238 < 300", [&] { return LastVisibleTab(w, 0, 38, 300); }, 2},
-        {"last visible from the second", [&] { return LastVisibleTab(w, 1, 38, 300); }, 3},
-        {"empty strip", [&] { return LastVisibleTab({}, -1, 38, 300); }, -1},
-        {"hit inside the first tab", [&] { return TabAt(w, 0, 2, 38, 100); }, 0},
-        {"a tab's left edge belongs to the tab before", [&] { return TabAt(w, 0, 2, 38, 138); }, 0},
-        {"hit the second", [&] { return TabAt(w, 0, 2, 38, 139); }, 1},
-        {"left of the tabs", [&] { return TabAt(w, 0, 2, 38, 20); }, -1},
-        {"beyond the last visible", [&] { return TabAt(w, 0, 2, 38, 360); }, -1},
-        {"partly visible tab scrolls into the strip", [&] { return FirstVisibleShowing(w, 0, 2, 38, 300); }, 1},
-        {"a whole tab needs no scroll", [&] { return FirstVisibleShowing(w, 0, 1, 38, 300); }, 0},
-        {"a tab wider than the strip stays first", [&] { return FirstVisibleShowing({500, 500}, 0, 1, 38, 300); }, 1},
-        {"> when the rest does not fit", [&] { return FirstVisibleAfterRight(w, 0, 38, 300); }, 1},
-        {"> when the rest fits", [&] { return FirstVisibleAfterRight(w, 2, 38, 300); }, 2},
-        {"> never past the last tab", [&] { return FirstVisibleAfterRight({500, 500}, 1, 38, 300); }, 1},
-        {"< at the first tab", [] { return FirstVisibleAfterLeft(0); }, 0},
-        {"<", [] { return FirstVisibleAfterLeft(2); }, 1},
+        {"last visible: the third starts at 238 < 300", [&] { return Strip(w, 0).LastVisible(); }, 2},
+        {"last visible from the second", [&] { return Strip(w, 1).LastVisible(); }, 3},
+        {"empty strip", [&] { return Strip({}, -1).LastVisible(); }, -1},
+        {"hit inside the first tab", [&] { return Strip(w, 0, 2).TabAt(100); }, 0},
+        {"a tab's left edge belongs to the tab before", [&] { return Strip(w, 0, 2).TabAt(138); }, 0},
+        {"hit the second", [&] { return Strip(w, 0, 2).TabAt(139); }, 1},
+        {"left of the tabs", [&] { return Strip(w, 0, 2).TabAt(20); }, -1},
+        {"beyond the last visible", [&] { return Strip(w, 0, 2).TabAt(360); }, -1},
+        {"partly visible tab scrolls into the strip", [&] { return Strip(w, 0).FirstShowing(2); }, 1},
+        {"a whole tab needs no scroll", [&] { return Strip(w, 0).FirstShowing(1); }, 0},
+        {"a tab wider than the strip stays first", [&] { return Strip({500, 500}, 0).FirstShowing(1); }, 1},
+        {"> when the rest does not fit", [&] { return Strip(w, 0).FirstAfterRight(); }, 1},
+        {"> when the rest fits", [&] { return Strip(w, 2).FirstAfterRight(); }, 2},
+        {"> never past the last tab", [&] { return Strip({500, 500}, 1).FirstAfterRight(); }, 1},
+        {"< at the first tab", [&] { return Strip(w, 0).FirstAfterLeft(); }, 0},
+        {"<", [&] { return Strip(w, 2).FirstAfterLeft(); }, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(c.result(), c.expected) << c.what;
 }
@@ -105,7 +122,7 @@ TEST(PanelZoom, BandBecomesAWindowInMetres)
     room.m_zoomBand[2] = 40;
     room.m_zoomBand[3] = 10;
     room.m_zoom = 1;
-    SetZoomWindowOf(room, 100, 400, 400, 1, 0, 0, 10, 5);
+    SetZoomWindowOf(room, PlanViewport({100, 400, 400}, 1, {0, 0, 10, 5}));
     EXPECT_DOUBLE_EQ(room.m_zoomSide, 1.0);
     EXPECT_DOUBLE_EQ(room.m_zoomOriginX, 1.0);
     EXPECT_DOUBLE_EQ(room.m_zoomOriginY, 0.5);
@@ -113,11 +130,42 @@ TEST(PanelZoom, BandBecomesAWindowInMetres)
     CRoom off = room;
     off.m_zoom = 0;
     off.m_zoomSide = 7;
-    SetZoomWindowOf(off, 100, 400, 400, 1, 0, 0, 10, 5);
+    SetZoomWindowOf(off, PlanViewport({100, 400, 400}, 1, {0, 0, 10, 5}));
     EXPECT_EQ(off.m_zoomSide, 7);
     CRoom flat = room;
-    SetZoomWindowOf(flat, 100, 400, 400, 1, 3, 3, 3, 3);
+    SetZoomWindowOf(flat, PlanViewport({100, 400, 400}, 1, {3, 3, 3, 3}));
     EXPECT_EQ(flat.m_zoom, 0);
+}
+
+TEST(PanelZoom, BandFromAnyCornerAndNoneWithoutArea)
+{
+    struct Case {
+        const char* what;
+        POINT end;
+        std::optional<ZoomBandBox> band;  // left, bottom, width, height
+    } cases[] = {
+        {"up and right", {140, 80}, ZoomBandBox{100, 100, 40, 20}},
+        {"down and left", {60, 130}, ZoomBandBox{60, 130, 40, 30}},
+        {"along the anchor's row", {140, 100}, std::nullopt},
+        {"along the anchor's column", {100, 150}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ZoomBand band;
+        band.Start({100, 100});
+        EXPECT_TRUE(band.Active()) << c.what;
+        EXPECT_EQ(band.Finish(c.end), c.band) << c.what;
+        EXPECT_FALSE(band.Active()) << c.what;
+    }
+    ZoomBand idle;
+    EXPECT_FALSE(idle.MoveTo({5, 5})) << "no band, nothing to repaint";
+    EXPECT_FALSE(idle.Finish({50, 50})) << "no band, no window";
+    // The area to repaint covers the band drawn last and the new one.
+    ZoomBand band;
+    band.Start({10, 10});
+    band.MoveTo({20, 20});
+    std::optional<RECT> area = band.MoveTo({15, 30});
+    ASSERT_TRUE(area);
+    ExpectRect(*area, {10, 10, 21, 31}, "repainted area");
 }
 
 }  // namespace

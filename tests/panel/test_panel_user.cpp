@@ -5,7 +5,7 @@
 #include "platform/testhooks.h"
 #include "resources/command_ids.h"
 #include "tests/panel/panel_fixture.h"
-#include "tests/panel/panel_rooms.h"
+#include "tests/test_rooms.h"
 
 namespace {
 
@@ -37,37 +37,37 @@ std::vector<CRoom> ThreeRooms()
 TEST_F(PanelTest, RoomAndPageTabsAsTheUserClicksThem)
 {
     Show(ThreeRooms());
-    ASSERT_EQ(panel.pageTabNames, (std::vector<CString>{"T3", "T25", "T24"}));
-    EXPECT_EQ(panel.currentPage, 0);
+    ASSERT_EQ(panel.PageTabs().names, (std::vector<CString>{"T3", "T25", "T24"}));
+    EXPECT_EQ(panel.PageTabs().current, 0);
 
     ClickPageTab(PagePlan);
-    EXPECT_EQ(panel.currentPage, 1);
+    EXPECT_EQ(panel.PageTabs().current, 1);
     ClickRoomTab(1);
-    EXPECT_EQ(panel.currentRoom, 1);
-    EXPECT_EQ(panel.currentPage, 0) << "a new room starts on its data page";
-    EXPECT_EQ(panel.glWindow.Room(), &panel.rooms[1]);
+    EXPECT_EQ(panel.CurrentRoomIndex(), 1);
+    EXPECT_EQ(panel.PageTabs().current, 0) << "a new room starts on its data page";
+    EXPECT_EQ(panel.RoomWindow().Room(), &panel.Rooms()[1]);
 
     // Clicking the current room's tab rebuilds nothing: the page chosen stays.
     ClickPageTab(PagePlan);
     ClickRoomTab(1);
-    EXPECT_EQ(panel.currentPage, 1);
+    EXPECT_EQ(panel.PageTabs().current, 1);
 
     ClickPageTab(Page3D);
-    EXPECT_EQ(panel.currentPage, 2);
+    EXPECT_EQ(panel.PageTabs().current, 2);
     Picture();
-    EXPECT_TRUE(panel.glWindow.IsWindowVisible()) << "the 3D window shows on its page";
+    EXPECT_TRUE(panel.RoomWindow().IsWindowVisible()) << "the 3D window shows on its page";
     ClickPageTab(PageRoomData);
     Picture();
-    EXPECT_FALSE(panel.glWindow.IsWindowVisible()) << "and only there";
+    EXPECT_FALSE(panel.RoomWindow().IsWindowVisible()) << "and only there";
 }
 
 TEST_F(PanelTest, PagesAsDrawn)
 {
     Show(ThreeRooms());
-    const RECT box = panel.drawingBox;
+    const RECT box = panel.Layout().drawingBox;
     // The data page writes text only; the plan page draws the room in the drawing box.
     QImage data = Picture();
-    EXPECT_GT(Count(data, panel.viewSquare, RGB(0, 0, 0)), 200);
+    EXPECT_GT(Count(data, panel.Layout().viewSquare, RGB(0, 0, 0)), 200);
     EXPECT_EQ(Count(data, RECT{box.left, box.bottom - 2, box.right, box.bottom + 1}, RGB(0, 0, 0)), 0);
     ClickPageTab(PagePlan);
     QImage plan = Picture();
@@ -79,28 +79,31 @@ TEST_F(PanelTest, PagesAsDrawn)
     EXPECT_GT(Count(plan, box, RGB(0, 0, 255)), 20);
     EXPECT_GT(Count(plan, box, RGB(0, 128, 0)), 10);
     // The current tab is white and the others on the button face.
-    int planTab = panel.pageRightButtonRect.right + 1 + panel.pageTabWidths[0];
-    EXPECT_EQ(PixelOf(plan, planTab + 4, panel.pageTabFrameRect.top + 12), RGB(255, 255, 255));
-    EXPECT_EQ(PixelOf(plan, panel.pageRightButtonRect.right + 5, panel.pageTabFrameRect.top + 12),
+    const PanelLayout& l = panel.Layout();
+    const std::vector<int>& roomTabWidths = panel.RoomTabs().widths;
+    int planTab = l.pageRightButtonRect.right + 1 + panel.PageTabs().widths[0];
+    EXPECT_EQ(PixelOf(plan, planTab + 4, l.pageTabFrameRect.top + 12), RGB(255, 255, 255));
+    EXPECT_EQ(PixelOf(plan, l.pageRightButtonRect.right + 5, l.pageTabFrameRect.top + 12),
               GetSysColor(COLOR_BTNFACE));
     // The current room's tab opens into the frame: no line under it, while the next has one.
-    int firstTab = panel.roomRightButtonRect.right + 1;
-    EXPECT_EQ(PixelOf(plan, firstTab + panel.roomTabWidths[0] / 2, panel.pageFrameRect.top), RGB(255, 255, 255));
-    EXPECT_EQ(PixelOf(plan, firstTab + panel.roomTabWidths[0] + panel.roomTabWidths[1] / 2, panel.pageFrameRect.top),
+    int firstTab = l.roomRightButtonRect.right + 1;
+    EXPECT_EQ(PixelOf(plan, firstTab + roomTabWidths[0] / 2, l.pageFrameRect.top), RGB(255, 255, 255));
+    EXPECT_EQ(PixelOf(plan, firstTab + roomTabWidths[0] + roomTabWidths[1] / 2, l.pageFrameRect.top),
               RGB(0, 0, 0));
 }
 
 TEST_F(PanelTest, NothingOfThePagesBeforeTheViewIsReady)
 {
     Show(ThreeRooms());
-    panel.ready = 0;
+    panel.SetReady(false);
     ClickPageTab(PagePlan);
     QImage image = Picture();
-    EXPECT_EQ(Count(image, panel.drawingBox, RGB(0, 0, 0)), 0);
-    EXPECT_GT(Count(image, RECT{0, 0, 525, panel.pageFrameRect.top}, RGB(0, 0, 0)), 20) << "the tabs are drawn";
+    EXPECT_EQ(Count(image, panel.Layout().drawingBox, RGB(0, 0, 0)), 0);
+    EXPECT_GT(Count(image, RECT{0, 0, 525, panel.Layout().pageFrameRect.top}, RGB(0, 0, 0)), 20)
+        << "the tabs are drawn";
     // Nor does a band start.
     pv::test::Drag(&panel, CPoint(200, 200), CPoint(260, 240));
-    EXPECT_EQ(panel.rooms[0].m_zoom, 0);
+    EXPECT_EQ(panel.Rooms()[0].m_zoom, 0);
 }
 
 TEST_F(PanelTest, ScrollButtonsAndPartlyVisibleTabs)
@@ -108,27 +111,27 @@ TEST_F(PanelTest, ScrollButtonsAndPartlyVisibleTabs)
     std::vector<CRoom> rooms(8);
     for (size_t i = 0; i < rooms.size(); ++i) rooms[i].m_name.Format("Recinto con nombre largo %d", int(i + 1));
     Show(rooms);
-    ASSERT_EQ(panel.firstVisibleRoomTab, 0);
-    int last = panel.lastVisibleRoomTab;
+    ASSERT_EQ(panel.RoomTabs().first, 0);
+    int last = panel.RoomTabs().last;
     ASSERT_LT(last, 7);
     pv::test::PressButton(&panel, 4445);
-    EXPECT_EQ(panel.firstVisibleRoomTab, 1);
-    EXPECT_EQ(panel.lastVisibleRoomTab, std::min(7, last + 1));
+    EXPECT_EQ(panel.RoomTabs().first, 1);
+    EXPECT_EQ(panel.RoomTabs().last, std::min(7, last + 1));
     pv::test::PressButton(&panel, 4444);
     pv::test::PressButton(&panel, 4444);
-    EXPECT_EQ(panel.firstVisibleRoomTab, 0) << "< stops at the first tab";
+    EXPECT_EQ(panel.RoomTabs().first, 0) << "< stops at the first tab";
     // The last visible tab is cut by the strip's end: clicking it scrolls it inside.
-    int x = panel.roomRightButtonRect.right + 1;
-    for (int i = 0; i < last; ++i) x += panel.roomTabWidths[size_t(i)];
+    int x = panel.Layout().roomRightButtonRect.right + 1;
+    for (int i = 0; i < last; ++i) x += panel.RoomTabs().widths[size_t(i)];
     ASSERT_LT(x + 3, 525);
     pv::test::Click(&panel, CPoint(x + 3, 5));
-    EXPECT_EQ(panel.currentRoom, last);
-    EXPECT_GT(panel.firstVisibleRoomTab, 0);
-    int right = panel.roomRightButtonRect.right + 1;
-    for (int i = panel.firstVisibleRoomTab; i <= last; ++i) right += panel.roomTabWidths[size_t(i)];
+    EXPECT_EQ(panel.CurrentRoomIndex(), last);
+    EXPECT_GT(panel.RoomTabs().first, 0);
+    int right = panel.Layout().roomRightButtonRect.right + 1;
+    for (int i = panel.RoomTabs().first; i <= last; ++i) right += panel.RoomTabs().widths[size_t(i)];
     EXPECT_LE(right, 525);
     for (int i = 0; i < 20; ++i) pv::test::PressButton(&panel, 4445);
-    EXPECT_LE(panel.firstVisibleRoomTab, 7);
+    EXPECT_LE(panel.RoomTabs().first, 7);
     // The overflow mark one pixel inside the right end while tabs are cut off.
     pv::test::PressButton(&panel, 4444);
     pv::test::PressButton(&panel, 4444);
@@ -144,20 +147,20 @@ TEST_F(PanelTest, ZoomWindowDraggedOnThePlanAndSwitchedOffFromThePopup)
     rooms[0].m_outline = {0, 0, 0, 3, 10, 0, 0, 3, 10, 5, 0, 3, 0, 5, 0, 3, 0, 0, 0, 3};
     Show(rooms);
     ClickPageTab(PagePlan);
-    const RECT box = panel.drawingBox;
+    const RECT box = panel.Layout().drawingBox;
     const double scale = (box.right - box.left) / 10.0;  // pixels per metre
     CPoint from(box.left + 80, box.bottom - 30), to(box.left + 120, box.bottom - 40);
     // A right click during the drag opens no popup.
     pv::test::MouseDown(&panel, from);
     pv::test::MouseMove(&panel, CPoint(from.x + 20, from.y - 5), MK_LBUTTON);
-    EXPECT_EQ(panel.bandActive, 1);
+    EXPECT_TRUE(panel.Band().Active());
     pv::test::Click(&panel, from, pv::test::Button::Right);
     EXPECT_TRUE(pv::test::ShownPopupMenus().empty());
     pv::test::MouseMove(&panel, to, MK_LBUTTON);
     pv::test::MouseUp(&panel, to);
-    CRoom& room = panel.rooms[0];
+    CRoom& room = panel.Rooms()[0];
     ASSERT_EQ(room.m_zoom, 1);
-    EXPECT_EQ(panel.bandActive, 0);
+    EXPECT_FALSE(panel.Band().Active());
     EXPECT_NEAR(room.m_zoomSide, 40 / scale, 1e-9);
     EXPECT_NEAR(room.m_zoomOriginX, 80 / scale, 1e-9);
     EXPECT_NEAR(room.m_zoomOriginY, 30 / scale, 1e-9);
@@ -199,20 +202,21 @@ TEST_F(PanelTest, ResultsFlagsFromTheResultsFolders)
     make(folder.Path() + "\\Calculos");  // where ".." of the project folder would lead
     make(folder.Path() + "\\Calculos\\OBRA.PRO\\a");
     panel.MarkRoomsWithResults();
-    EXPECT_EQ(panel.rooms[0].m_results, 1);
-    EXPECT_EQ(panel.rooms[1].m_results, 0);
-    EXPECT_EQ(panel.rooms[2].m_results, 0);
-    EXPECT_TRUE(panel.ResultsFolderOf(panel.rooms[1]).Find("OBRA.PRO\\__") > 0);
+    EXPECT_EQ(panel.Rooms()[0].m_results, 1);
+    EXPECT_EQ(panel.Rooms()[1].m_results, 0);
+    EXPECT_EQ(panel.Rooms()[2].m_results, 0);
+    EXPECT_TRUE(panel.ResultsFolderOf(panel.Rooms()[1]).Find("OBRA.PRO\\__") > 0);
 
     // With results: the value, isolux and grey pages, the route's and the control points'.
     panel.Refresh(0);
-    EXPECT_EQ(panel.pageTabNames, (std::vector<CString>{"T3", "T25", "T24", "T374", "T375", "T376", "Salida", "T377"}));
+    EXPECT_EQ(panel.PageTabs().names,
+              (std::vector<CString>{"T3", "T25", "T24", "T374", "T375", "T376", "Salida", "T377"}));
     ClickPageTab(PageValues);
     QImage image = Picture();
-    EXPECT_GT(Count(image, panel.drawingBox, RGB(0, 0, 0)), 5) << "the page tells that it is not available";
+    EXPECT_GT(Count(image, panel.Layout().drawingBox, RGB(0, 0, 0)), 5) << "the page tells that it is not available";
     // The data page's date: "dd/mm/yyyy hh:mm" of the room's "puntos.dat".
     EXPECT_EQ(panel.GetResultsDate().GetLength(), 16);
-    QFile::remove(QString::fromStdString(pv::ResolvePath(panel.results.m_folder + "\\puntos.dat")));
+    QFile::remove(QString::fromStdString(pv::ResolvePath(panel.Results().m_folder + "\\puntos.dat")));
     EXPECT_STREQ(panel.GetResultsDate(), "-");
 }
 
@@ -229,7 +233,7 @@ TEST_F(PanelTest, DegenerateRoomsDrawNothingWrong)
             ClickPageTab(kind);
             QImage image = Picture();
             if (kind == PagePlan) {
-                EXPECT_EQ(Count(image, panel.drawingBox, RGB(0, 0, 0)), 0) << r;
+                EXPECT_EQ(Count(image, panel.Layout().drawingBox, RGB(0, 0, 0)), 0) << r;
             }
         }
     }
@@ -247,7 +251,7 @@ TEST_F(PanelTest, DataPageListsFourteenModelsThenDots)
         for (int k = 0; k < models; ++k) rooms[0].m_models[size_t(k)].MODELO.Format("M%d", k + 1);
         Show(rooms);
         QImage image = Picture();
-        const RECT& v = panel.viewSquare;
+        const RECT& v = panel.Layout().viewSquare;
         const double s = v.right - v.left;
         auto inkAt = [&](double a, double b) {
             RECT cell{v.left + int(a * s), v.top + int(b * s), v.left + int(a * s) + 40, v.top + int(b * s) + 14};
@@ -286,7 +290,7 @@ TEST_F(PanelTest, LinkedDrawingUnderThePlanOnlyWhenSwitchedOn)
         Show(std::vector<CRoom>(1));
         ClickPageTab(PagePlan);
         QImage image = Picture();
-        EXPECT_EQ(Count(image, panel.drawingBox, underlay) > 100, c.drawn) << c.show << " '" << c.path << "'";
+        EXPECT_EQ(Count(image, panel.Layout().drawingBox, underlay) > 100, c.drawn) << c.show << " '" << c.path << "'";
     }
 }
 

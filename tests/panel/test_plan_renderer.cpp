@@ -6,8 +6,8 @@
 
 #include "model/dxf_geometry.h"
 #include "platform/dc.h"
-#include "shell/plan_renderer.h"
-#include "tests/panel/panel_rooms.h"
+#include "roomview/plan_renderer.h"
+#include "tests/test_rooms.h"
 #include "tests/shell/shell_test_app.h"
 
 namespace {
@@ -145,9 +145,9 @@ TEST(PlanRenderer, LShapedRoomOnScreenAndOnAPage)
         }
         CPlanRenderer r;
         r.room = &room;
-        r.ySign = s.ySign;
-        r.SetViewport(20, s.page ? -380 : 380, 360, s.ySign, room.m_minX, room.m_minY, room.m_maxX, room.m_maxY);
-        EXPECT_NEAR(r.scale, 30, 1e-9);
+        r.SetViewport(PlanViewport({20, s.page ? -380 : 380, 360}, s.ySign,
+                                   {room.m_minX, room.m_minY, room.m_maxX, room.m_maxY}));
+        EXPECT_NEAR(r.Viewport().Scale(), 30, 1e-9);
         DrawAll(dc, r, room);
         dc.DetachImage();
         image.save(QString("plan_%1.png").arg(s.name));
@@ -194,12 +194,17 @@ TEST(PlanRenderer, ViewportAndZoomWindowMapping)
         room.m_zoomSide = 2;
         CPlanRenderer r;
         r.room = &room;
-        r.SetViewport(10, 410, 400, c.ySign, 0, 0, 10, 5);
-        EXPECT_DOUBLE_EQ(r.scale, 40);
+        r.SetViewport(PlanViewport({10, 410, 400}, c.ySign, {0, 0, 10, 5}));
+        EXPECT_DOUBLE_EQ(r.Viewport().Scale(), 40);
         POINT p;
         r.WorldToScreen(&p, c.x, c.y);
         EXPECT_EQ(p.x, c.px) << c.ySign << " zoom " << c.zoom << " (" << c.x << "," << c.y << ")";
         EXPECT_EQ(p.y, c.py) << c.ySign << " zoom " << c.zoom << " (" << c.x << "," << c.y << ")";
+        // A click on the drawing maps back through the same window.
+        std::optional<WorldPoint> back = r.Mapping().ToWorld(c.px, c.py);
+        ASSERT_TRUE(back);
+        EXPECT_NEAR(back->x, c.x, 1e-9) << c.ySign << " zoom " << c.zoom;
+        EXPECT_NEAR(back->y, c.y, 1e-9) << c.ySign << " zoom " << c.zoom;
     }
 }
 
@@ -246,7 +251,7 @@ TEST(PlanRenderer, DegenerateRoomsDrawNothing)
         ASSERT_TRUE(dc.AttachImage(&image));
         CPlanRenderer r;
         r.room = &room;
-        r.SetViewport(10, 190, 180, 1, e[0], e[1], e[2], e[3]);
+        r.SetViewport(PlanViewport({10, 190, 180}, 1, {e[0], e[1], e[2], e[3]}));
         DrawAll(dc, r, room);
         CPen axesPen(PS_SOLID, 0, kRoute);
         dc.SelectObject(&axesPen);
@@ -293,13 +298,13 @@ TEST(PlanRenderer, AxisTicksEveryMetreOrEveryTenth)
         ASSERT_TRUE(dc.AttachImage(&image));
         CPlanRenderer r;
         r.room = &room;
-        r.SetViewport(40, 500, 600, 1, c.xMin, 0, c.xMax, c.yMax);
+        r.SetViewport(PlanViewport({40, 500, 600}, 1, {c.xMin, 0, c.xMax, c.yMax}));
         CPen pen(PS_SOLID, 0, kRoute);
         dc.SelectObject(&pen);
         r.DrawAxes(&dc, "X", "Y");
         dc.DetachImage();
         // Ticks run from 0.025 to 0.05 of the drawn height below the box.
-        int y = 500 + int(0.04 * r.drawnHeight);
+        int y = 500 + int(0.04 * r.Viewport().DrawnHeight());
         EXPECT_EQ(InkRuns(image, y, kRoute), c.ticks) << c.xMin << " .. " << c.xMax;
     }
 }
@@ -325,7 +330,7 @@ TEST(PlanRenderer, DxfArcRunsThroughTwentyEqualChords)
     ASSERT_TRUE(dc.AttachImage(&image));
     CPlanRenderer r;
     r.room = &room;
-    r.SetViewport(10, 210, 200, 1, 0, 0, 10, 10);
+    r.SetViewport(PlanViewport({10, 210, 200}, 1, {0, 0, 10, 10}));
     r.DrawDxfUnderlay(&dc, drawing);
     dc.DetachImage();
     // 20 pixels per metre: (5, 1) at (110, 190); the upper half stays empty.
@@ -362,7 +367,7 @@ TEST(PlanRenderer, ValueLabelsColoursAndThinning)
         ASSERT_TRUE(dc.AttachImage(&image));
         CPlanRenderer r;
         r.room = &room;
-        r.SetViewport(20, c.boxSize + 20, c.boxSize, 1, 0, 0, 10, 10);
+        r.SetViewport(PlanViewport({20, c.boxSize + 20, c.boxSize}, 1, {0, 0, 10, 10}));
         CPen pen(PS_SOLID, 0, kDoor);
         dc.SelectObject(&pen);
         r.DrawValueLabels(&dc, values.data(), c.columns, 1, nullptr, 20, 1);

@@ -6,9 +6,9 @@
 #include "platform/gl.h"
 #include "platform/gloffscreen.h"
 #include "platform/testhooks.h"
-#include "shell/room_gl_scene.h"
-#include "shell/room_gl_wnd.h"
-#include "tests/panel/panel_rooms.h"
+#include "roomview/room_gl_scene.h"
+#include "roomview/room_gl_wnd.h"
+#include "tests/test_rooms.h"
 #include "tests/shell/shell_test_app.h"
 
 namespace {
@@ -327,6 +327,47 @@ TEST(RoomScene, AimingLinesByModeAndMeshesInTheirOwnColours)
     SceneRender hidden(room, {{"objects hidden", {2, 4, 0.5}, Rgb(kFloor)}});
     ASSERT_TRUE(hidden.Ok());
     EXPECT_TRUE(hidden.Shows(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoomScene, DoorInItsWallShowsItsWholeOutlineAndLeavesLaterSurfacesFilled)
+{
+    CRoom room = ColouredRoom();
+    room.m_display.surfaceMode = 1;
+    RoomDoor door;
+    door.hinge = Point3D(0, 2, 0);
+    door.swingA = Point3D(0, 6, 0);
+    door.height = 2.1;
+    room.m_doors = {door};
+    // A mesh drawn after the doors, facing the camera with both windings.
+    ObjectMesh mesh;
+    MeshTriangle t;
+    t.vertex[0] = Point3D(5, 3, 0.5);
+    t.vertex[1] = Point3D(7, 3, 0.5);
+    t.vertex[2] = Point3D(6, 6, 0.5);
+    t.material = 0;
+    mesh.triangles = {t};
+    std::swap(t.vertex[1], t.vertex[2]);
+    mesh.triangles.push_back(t);
+    mesh.materialColours = {{0, 1, 0}};
+    room.m_objectMeshes = {mesh};
+    const COLORREF brown = RGB(128, 64, 0);
+    std::vector<Seen> probes;
+    for (int k = 0; k <= 20; ++k) {
+        double z = 0.1 + 2.0 * k / 20, y = 2 + 4.0 * k / 20;
+        probes.push_back({"hinge side", {0, 2, z}, brown});
+        probes.push_back({"swing side", {0, 6, z}, brown});
+        probes.push_back({"head", {0, y, 2.1}, brown});
+    }
+    probes.push_back({"inside the mesh", {6, 4, 0.5}, RGB(0, 255, 0)});
+    SceneRender render(room, probes);
+    ASSERT_TRUE(render.Ok());
+    render.Image().save("room3d_door.png");
+    for (size_t i = 0; i < probes.size(); ++i)
+        EXPECT_TRUE(render.Shows(i)) << probes[i].what << " at " << render.Pixel(i).x() << "," << render.Pixel(i).y();
 }
 
 }  // namespace

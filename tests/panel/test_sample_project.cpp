@@ -28,29 +28,29 @@ TEST_F(ProgramTest, ExampleProjectOpensWithItsRoomsPlansAndViews)
     Start(answers);
     EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
     CProjectPanel& panel = view->m_panel;
-    ASSERT_EQ(panel.rooms.size(), 3u);
-    EXPECT_EQ(panel.RoomTabs(), (std::vector<CString>{"Planta baja", "Oficina", "Almac\xe9n"}));
-    EXPECT_STREQ(panel.projectName, "EJEMPLO.PRO");
-    int tab = panel.roomRightButtonRect.right + 1;
-    for (size_t r = 0; r < panel.rooms.size(); ++r) {
+    ASSERT_EQ(panel.Rooms().size(), 3u);
+    EXPECT_EQ(panel.RoomTabs().names, (std::vector<CString>{"Planta baja", "Oficina", "Almac\xe9n"}));
+    EXPECT_STREQ(panel.ProjectName(), "EJEMPLO.PRO");
+    int tab = panel.Layout().roomRightButtonRect.right + 1;
+    for (size_t r = 0; r < panel.Rooms().size(); ++r) {
         // The room's tab, as the user clicks it.
         pv::test::Click(&panel, CPoint(tab + 3, 5));
-        tab += panel.roomTabWidths[r];
-        ASSERT_EQ(panel.currentRoom, int(r));
-        const CRoom& room = panel.rooms[r];
+        tab += panel.RoomTabs().widths[r];
+        ASSERT_EQ(panel.CurrentRoomIndex(), int(r));
+        const CRoom& room = panel.Rooms()[r];
         EXPECT_GT(room.m_floorArea, 20) << r;
         // One colour per wall, then the floor's, the ceiling's and a third.
         EXPECT_EQ(room.m_wallColours.size(), size_t(3 * room.m_wallCount + 9)) << r;
         EXPECT_FALSE(room.m_objects.empty() || room.m_objects[0].footprint.empty()) << r;
         EXPECT_EQ(room.m_objectMeshes.size(), room.m_objects.size()) << r;
         for (int page = 0; page < 3; ++page) {
-            panel.currentPage = page;
+            panel.SetCurrentPage(page);
             panel.Invalidate(TRUE);
             QImage image = pv::test::GrabWindow(&panel);
             image.save(QString("sample_room%1_page%2.png").arg(r).arg(page));
             // Every page draws in its page area: the data's text, the plan, the 3D picture.
-            EXPECT_GT(CountNot(image, panel.drawingBox, qRgb(255, 255, 255)), 500) << r << " page " << page;
-            EXPECT_EQ(panel.glWindow.IsWindowVisible(), page == 2) << r << " page " << page;
+            EXPECT_GT(CountNot(image, panel.Layout().drawingBox, qRgb(255, 255, 255)), 500) << r << " page " << page;
+            EXPECT_EQ(panel.RoomWindow().IsWindowVisible(), page == 2) << r << " page " << page;
         }
     }
 }

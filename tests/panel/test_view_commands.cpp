@@ -8,7 +8,9 @@
 #include "platform/file.h"
 #include "platform/testhooks.h"
 #include "resources/command_ids.h"
-#include "tests/panel/panel_rooms.h"
+#include "resources/control_ids.h"
+#include "resources/resource_ids.h"
+#include "tests/test_rooms.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {
@@ -32,7 +34,7 @@ protected:
     }
     void Rooms(std::vector<CRoom> rooms)
     {
-        view->m_panel.rooms = std::move(rooms);
+        view->m_panel.Rooms() = std::move(rooms);
         view->RebuildRoomTabs();
         view->m_panel.Refresh(1);
     }
@@ -50,30 +52,30 @@ TEST_F(ViewCommands, DeleteRoom)
 {
     Command(ID_ROOM_DELETE);
     EXPECT_EQ(ShownTexts(), std::vector<CString>{"T228"});
-    EXPECT_EQ(view->m_panel.rooms.size(), 1u);
+    EXPECT_EQ(view->m_panel.Rooms().size(), 1u);
 
     std::vector<CRoom> rooms(3);
     rooms[0].m_name = "A";
     rooms[1].m_name = "B";
     rooms[2].m_name = "C";
     Rooms(rooms);
-    view->m_panel.currentRoom = 2;
+    view->m_panel.SetCurrentRoom(2);
     view->m_modified = 0;
     pv::test::ClearMessageBoxes();
     pv::test::QueueMessageBoxReply(IDNO);
     Command(ID_ROOM_DELETE_BUTTON);  // the toolbar button
-    EXPECT_EQ(view->m_panel.rooms.size(), 3u);
+    EXPECT_EQ(view->m_panel.Rooms().size(), 3u);
     EXPECT_EQ(view->m_modified, 0);
 
     pv::test::QueueMessageBoxReply(IDYES);
     Command(ID_ROOM_DELETE);
     EXPECT_EQ(ShownTexts(), (std::vector<CString>{"T411", "T411"}));
-    ASSERT_EQ(view->m_panel.rooms.size(), 2u);
-    EXPECT_STREQ(view->m_panel.rooms[1].m_name, "B");
-    EXPECT_EQ(view->m_panel.currentRoom, 0);
-    EXPECT_EQ(view->m_panel.RoomTabs(), (std::vector<CString>{"A", "B"}));
+    ASSERT_EQ(view->m_panel.Rooms().size(), 2u);
+    EXPECT_STREQ(view->m_panel.Rooms()[1].m_name, "B");
+    EXPECT_EQ(view->m_panel.CurrentRoomIndex(), 0);
+    EXPECT_EQ(view->m_panel.RoomTabs().names, (std::vector<CString>{"A", "B"}));
     EXPECT_EQ(view->m_modified, 1);
-    EXPECT_EQ(view->m_panel.glWindow.Room(), &view->m_panel.rooms[0]);
+    EXPECT_EQ(view->m_panel.RoomWindow().Room(), &view->m_panel.Rooms()[0]);
 }
 
 TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
@@ -100,7 +102,6 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         {"working plane", ID_ROOM_WORK_PLANE, false, false, {"T436"}},
         {"luminaire catalogue", ID_LUMINAIRE_MODELS_ADD, false, false, {"T436"}},
         {"objects", ID_ROOM_OBJECTS, false, false, {"T436"}},
-        {"routes and control points", ID_ROUTES_AND_CONTROL_POINTS, false, false, {"T436"}},
         {"report contents", ID_REPORT_CONTENTS, false, false, {"T436"}},
         {"PDF", ID_PDF_EXPORT, false, false, {"T436"}},
         {"linking a drawing", ID_DXF_LINK, false, false, {"T436"}},
@@ -111,12 +112,42 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         CRoom room;
         if (c.withModels) room.m_models.resize(1);
         Rooms({room});
-        view->m_panel.projectName = c.saved ? "OBRA.PRO" : "";
+        view->m_panel.SetProjectName(c.saved ? "OBRA.PRO" : "");
         pv::test::ClearMessageBoxes();
         Command(c.command);
         EXPECT_EQ(ShownTexts(), c.shown) << c.what;
         EXPECT_TRUE(pv::test::UnscriptedDialogs().empty()) << c.what;
-        EXPECT_EQ(view->m_panel.rooms.size(), 1u) << c.what;
+        EXPECT_EQ(view->m_panel.Rooms().size(), 1u) << c.what;
+    }
+}
+
+TEST_F(ViewCommands, RoutesCommandOpensTheEditorAndOnlyItsAcceptChangesTheProject)
+{
+    struct Case {
+        const char* what;
+        UINT command;
+        bool accept;
+    } cases[] = {{"closed with Escape", ID_ROUTES_AND_CONTROL_POINTS, false},
+                 {"accepted", ID_ROUTES_AND_CONTROL_POINTS_BUTTON, true}};
+    for (const Case& c : cases) {
+        CRoom room;
+        ControlPoint p;
+        p.position = Point3D(2, 2, 0);
+        room.m_controlPoints = {p};
+        Rooms({room});
+        view->m_modified = 0;
+        pv::test::ClearDialogLog();
+        bool opened = false;
+        pv::test::OnNextDialog(IDD_ROUTE_EDITOR, [&](CDialog& d) {
+            opened = true;
+            if (c.accept) pv::test::PressButton(&d, IDC_ROUTES_APPLY);
+            else pv::test::PressKey(&d, VK_ESCAPE);
+        });
+        Command(c.command);
+        EXPECT_TRUE(opened) << c.what;
+        EXPECT_TRUE(pv::test::UnscriptedDialogs().empty()) << c.what;
+        EXPECT_EQ(view->m_modified, c.accept ? 1 : 0) << c.what;
+        EXPECT_EQ(view->m_panel.Rooms()[0].m_controlPoints.size(), 1u) << c.what;
     }
 }
 
@@ -130,22 +161,22 @@ protected:
         Rooms({LShapedRoom()});
         pv::test::QueueFileDialogReply(folder.File("obra.pro"));
         Command(ID_FILE_SAVE_AS);
-        ASSERT_STREQ(view->m_panel.projectName, "OBRA.PRO");
+        ASSERT_STREQ(view->m_panel.ProjectName(), "OBRA.PRO");
         results = Base() + "/Calculos/OBRA.PRO/L";
         WriteFile(results + "/puntos.dat", 12);
-        ASSERT_EQ(view->m_panel.rooms[0].WriteRecord((results + "/pro.dat").c_str(), 1), 0);
+        ASSERT_EQ(view->m_panel.Rooms()[0].WriteRecord((results + "/pro.dat").c_str(), 1), 0);
         pv::test::QueueFileDialogReply(folder.File("obra.pro"));
         Command(ID_FILE_OPEN);
         pv::test::ClearMessageBoxes();
     }
-    CRoom& Room() { return view->m_panel.rooms[0]; }
+    CRoom& Room() { return view->m_panel.Rooms()[0]; }
     std::string results;
 };
 
 TEST_F(CalculatedProject, OpenedWithItsResultsWhileTheRoomIsUnchanged)
 {
     EXPECT_EQ(Room().m_results, 1);
-    EXPECT_EQ(view->m_panel.pageKinds.size(), 8u);
+    EXPECT_EQ(view->m_panel.PageKinds().size(), 8u);
     view->CheckCalculationCurrent();
     EXPECT_TRUE(ShownTexts().empty());
 }
@@ -173,7 +204,7 @@ TEST_F(CalculatedProject, EditsDropTheResultsOrKeepThem)
         view->CheckCalculationCurrent();
         EXPECT_EQ(Room().m_results, c.kept ? 1 : 0) << c.what;
         EXPECT_EQ(ShownTexts(), c.kept ? std::vector<CString>{} : std::vector<CString>{"T232\nT233"}) << c.what;
-        EXPECT_EQ(view->m_panel.pageKinds.size(), c.kept ? 8u : 3u) << c.what;
+        EXPECT_EQ(view->m_panel.PageKinds().size(), c.kept ? 8u : 3u) << c.what;
         EXPECT_TRUE(pv::FileExists((results + "/pro.dat").c_str())) << "no file is deleted";
     }
 }
@@ -196,7 +227,7 @@ TEST_F(CalculatedProject, RecoverTheRoomOfTheLastCalculation)
     EXPECT_EQ(Room().m_placements[0].position.x, 5);
     EXPECT_EQ(Room().m_results, 1);
     EXPECT_EQ(view->m_modified, 1);
-    EXPECT_EQ(view->m_panel.pageKinds.size(), 8u);
+    EXPECT_EQ(view->m_panel.PageKinds().size(), 8u);
     // A later check compares against the same stored room.
     pv::test::ClearMessageBoxes();
     view->CheckCalculationCurrent();

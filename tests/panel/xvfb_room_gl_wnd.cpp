@@ -3,7 +3,7 @@
 
 #include "platform/glwidget.h"
 #include "platform/testhooks.h"
-#include "shell/room_gl_wnd.h"
+#include "roomview/room_gl_wnd.h"
 #include "tests/shell/shell_test_app.h"
 
 namespace {

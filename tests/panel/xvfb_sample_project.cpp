@@ -19,13 +19,13 @@ TEST_F(ProgramTest, XvfbExampleProjectIn3D)
     answers.openPath = PV_PROGRAM_DIR "/Ejemplos/Ejemplo.pro";
     Start(answers);
     CProjectPanel& panel = view->m_panel;
-    ASSERT_EQ(panel.rooms.size(), 3u);
+    ASSERT_EQ(panel.Rooms().size(), 3u);
     // The 3D tab, as the user clicks it.
-    int x = panel.pageRightButtonRect.right + 1 + panel.pageTabWidths[0] + panel.pageTabWidths[1] + 5;
-    pv::test::Click(&panel, CPoint(x, panel.pageTabFrameRect.top + 5));
-    ASSERT_EQ(panel.currentPage, 2);
+    int x = panel.Layout().pageRightButtonRect.right + 1 + panel.PageTabs().widths[0] + panel.PageTabs().widths[1] + 5;
+    pv::test::Click(&panel, CPoint(x, panel.Layout().pageTabFrameRect.top + 5));
+    ASSERT_EQ(panel.PageTabs().current, 2);
     pv::test::ProcessEvents();
-    auto* surface = panel.glWindow.Widget()->findChild<pv::GLWidget*>();
+    auto* surface = panel.RoomWindow().Widget()->findChild<pv::GLWidget*>();
     ASSERT_NE(surface, nullptr);
     ASSERT_TRUE(pv::test::PumpUntil([&] { return surface->isVisible() && surface->isValid(); }, 10000));
     QImage picture = surface->grabFramebuffer().convertToFormat(QImage::Format_RGB32);

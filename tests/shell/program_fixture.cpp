@@ -60,7 +60,7 @@ void ProgramTest::Start(const StartAnswers& answers)
     ASSERT_NE(frame, nullptr);
     view = dynamic_cast<CPalvendoVXView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(pv::test::PumpUntil([this] { return view->m_panel.ready == 1; }));
+    ASSERT_TRUE(pv::test::PumpUntil([this] { return view->m_panel.IsReady(); }));
 }
 
 bool ProgramTest::Close()

@@ -132,8 +132,8 @@ TEST_F(DecimalComma, PreferencesAndProjectRoundTripUnchanged)
     };
     Start(a);
     // As opening prepares a room, so that the second save can be compared byte for byte.
-    view->m_panel.rooms[0].ComputeFloorArea();
-    view->m_panel.rooms[0].FitCamera();
+    view->m_panel.Rooms()[0].ComputeFloorArea();
+    view->m_panel.Rooms()[0].FitCamera();
     view->m_reportOptions[4] = 0;
     CString path = folder.Path() + "/coma.pro";
     pv::test::QueueFileDialogReply(path);

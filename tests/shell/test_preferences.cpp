@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "shell/preferences.h"
+#include "tests/test_files.h"
 
 namespace {
 
@@ -62,9 +62,8 @@ TEST(Preferences, SerializedBytesAreExact)
 
 TEST(Preferences, FileRoundTripKeepsEveryByte)
 {
-    auto dir = std::filesystem::temp_directory_path() / "pv_shell_prefs";
-    std::filesystem::create_directories(dir);
-    std::string path = (dir / "Preferencias.dat").string();
+    const TempDir dir;
+    std::string path = dir.File("Preferencias.dat");
     PreferenceValues v;
     v.language = 1;
     v.recent[0] = "/TMP/A/X.PRO";
@@ -85,9 +84,8 @@ TEST(Preferences, FileRoundTripKeepsEveryByte)
 
     PreferenceValues untouched;
     untouched.language = 5;
-    EXPECT_FALSE(ReadPreferencesFile((dir / "missing.dat").string().c_str(), untouched, languageRead));
+    EXPECT_FALSE(ReadPreferencesFile(dir.File("missing.dat").c_str(), untouched, languageRead));
     EXPECT_EQ(untouched.language, 5);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(RecentFiles, AddAndMove)

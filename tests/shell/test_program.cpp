@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QWidget>
 
+#include <optional>
+#include <sys/stat.h>
+
 #include "lib/KPWDLL.h"
 #include "platform/controls.h"
 #include "platform/datetime.h"
@@ -16,6 +19,7 @@
 #include "resources/resource_ids.h"
 #include "shell/desktop_open.h"
 #include "shell/splash_dlg.h"
+#include "tests/file_size_limit.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {
@@ -62,7 +66,7 @@ TEST_F(Program, StartUpRunsItsDialogsOnceInOrder)
     pv::test::ProcessEvents();
     EXPECT_EQ(pv::test::UnscriptedDialogs().size(), 0u);
     // A new project: one room, modified, the date of today in the properties.
-    EXPECT_EQ(view->m_panel.rooms.size(), 1u);
+    EXPECT_EQ(view->m_panel.Rooms().size(), 1u);
     EXPECT_EQ(view->m_modified, 1);
     EXPECT_EQ(view->m_project.m_date.GetLength(), 10);
 }
@@ -136,7 +140,7 @@ TEST_F(Program, EscapeInTheStartChoiceOpensTheProjectProperties)
     app = std::make_unique<CPalvendoVXApp>();
     ASSERT_TRUE(app->InitInstance());
     view = dynamic_cast<CPalvendoVXView*>(static_cast<CFrameWnd*>(app->m_pMainWnd)->GetActiveView());
-    ASSERT_TRUE(pv::test::PumpUntil([this] { return view->m_panel.ready == 1; }));
+    ASSERT_TRUE(pv::test::PumpUntil([this] { return view->m_panel.IsReady(); }));
     EXPECT_TRUE(propertiesShown);
 }
 
@@ -161,19 +165,19 @@ TEST_F(Program, NewProjectSavedClosedAndReopenedShowsTheSameProperties)
     Start(reopen);
     EXPECT_STREQ(Summary(), summary);
     EXPECT_STREQ(WindowTitle(), "Palvendo VX 2.0 - OBRA.PRO");
-    EXPECT_STREQ(view->m_panel.projectName, "OBRA.PRO");
+    EXPECT_STREQ(view->m_panel.ProjectName(), "OBRA.PRO");
     EXPECT_EQ(view->m_modified, 0);
-    EXPECT_EQ(view->m_panel.rooms.size(), 1u);
+    EXPECT_EQ(view->m_panel.Rooms().size(), 1u);
 }
 
 TEST_F(Program, ProjectNameIsTheSameWhateverTheCaseOfThePath)
 {
     Start();
     SaveAs(ProjectPath("Mixed Case.PRO"));
-    CString afterSave = view->m_panel.projectName;
+    CString afterSave = view->m_panel.ProjectName();
     pv::test::QueueFileDialogReply(ProjectPath("mixed case.pro"));
     Command(ID_FILE_OPEN);
-    EXPECT_STREQ(view->m_panel.projectName, afterSave);
+    EXPECT_STREQ(view->m_panel.ProjectName(), afterSave);
     EXPECT_STREQ(afterSave, "MIXED CASE.PRO");
 }
 
@@ -193,8 +197,49 @@ TEST_F(Program, OpenRefusesFilesThatAreNoProject)
         Command(ID_FILE_OPEN);
         ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << c.file;
         EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, c.message) << c.file;
-        EXPECT_STREQ(view->m_panel.projectName, "GOOD.PRO") << c.file;
+        EXPECT_STREQ(view->m_panel.ProjectName(), "GOOD.PRO") << c.file;
         EXPECT_STREQ(view->m_project.m_name, "Obra Norte") << c.file;
+    }
+}
+
+TEST_F(Program, AFailedSaveIsToldWithTheFileAndTheProjectStaysModified)
+{
+    Start();
+    SaveAs(ProjectPath("kept.pro"));
+    const std::string saved = folder.Read("kept.pro");
+    ASSERT_FALSE(saved.empty());
+    CString kept = ProjectPath("kept.pro");
+    kept.MakeUpper();
+    const struct {
+        const char* what;
+        bool readOnly;
+        bool diskFull;
+        CString saveAs;   // empty: Save
+        CString named;
+    } cases[] = {
+        {"save of a read-only file", true, false, "", kept},
+        {"save on a full disk", false, true, "", kept},
+        {"save as on a full disk", false, true, ProjectPath("other.pro"), ProjectPath("other.pro")},
+        {"save as into a missing folder", false, false, ProjectPath("no/such/x.pro"), ProjectPath("no/such/x.pro")},
+    };
+    for (const auto& c : cases) {
+        pv::test::ClearMessageBoxes();
+        view->m_modified = 1;
+        ::chmod(std::string(folder.File("kept.pro")).c_str(), c.readOnly ? 0444 : 0644);
+        {
+            std::optional<pvtest::FileSizeLimit> full;
+            if (c.diskFull) full.emplace(64);
+            if (c.saveAs.IsEmpty())
+                Command(57603);
+            else
+                SaveAs(c.saveAs);
+        }
+        EXPECT_EQ(view->m_modified, 1) << c.what;
+        EXPECT_EQ(folder.Read("kept.pro"), saved) << c.what;
+        EXPECT_FALSE(pv::FileExists(ProjectPath("other.pro"))) << c.what;
+        ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << c.what;
+        EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, "T423\n" + c.named) << c.what;
+        EXPECT_STREQ(WindowTitle(), "Palvendo VX 2.0 - KEPT.PRO") << c.what;
     }
 }
 
@@ -319,7 +364,7 @@ TEST_F(Program, RecentFilesSurviveARestart)
     // The second entry opens its project and comes to the front.
     view->m_modified = 0;
     Command(ID_RECENT_FILE_2);
-    EXPECT_STREQ(view->m_panel.projectName, "ONE.PRO");
+    EXPECT_STREQ(view->m_panel.ProjectName(), "ONE.PRO");
     EXPECT_STREQ(view->m_recent[0], expected[1]);
     EXPECT_STREQ(view->m_recent[1], expected[0]);
 }
@@ -337,7 +382,7 @@ TEST_F(Program, RecentFileOpenedAfterSavingFirstComesToTheFront)
     b.MakeUpper();
     s.MakeUpper();
     a.MakeUpper();
-    EXPECT_STREQ(view->m_panel.projectName, "B.PRO");
+    EXPECT_STREQ(view->m_panel.ProjectName(), "B.PRO");
     EXPECT_STREQ(view->m_recent[0], b);
     EXPECT_STREQ(view->m_recent[1], s);
     EXPECT_STREQ(view->m_recent[2], a);
@@ -346,11 +391,11 @@ TEST_F(Program, RecentFileOpenedAfterSavingFirstComesToTheFront)
 TEST_F(Program, LanguageSwitchKeepsTheCurrentRoom)
 {
     Start();
-    view->m_panel.rooms.resize(2);
-    view->m_panel.currentRoom = 1;
+    view->m_panel.Rooms().resize(2);
+    view->m_panel.SetCurrentRoom(1);
     Command(ID_LANGUAGE_ENGLISH);
-    EXPECT_EQ(view->m_panel.currentRoom, 1);
-    EXPECT_EQ(view->m_panel.RoomTabs().size(), 2u);
+    EXPECT_EQ(view->m_panel.CurrentRoomIndex(), 1);
+    EXPECT_EQ(view->m_panel.RoomTabs().names.size(), 2u);
 }
 
 TEST_F(Program, PageTabsStandFromTheStartAndFollowTheLanguage)
@@ -359,18 +404,18 @@ TEST_F(Program, PageTabsStandFromTheStartAndFollowTheLanguage)
     std::vector<CString> whileStarting;
     StartAnswers a;
     a.properties = [&](CDialog& d) {
-        whileStarting = view->m_panel.pageTabNames;
+        whileStarting = view->m_panel.PageTabs().names;
         pv::test::PressButton(&d, IDOK);
     };
     Start(a);
     EXPECT_EQ(whileStarting, (std::vector<CString>{"T3", "T25", "T24"}));
 
-    view->m_panel.rooms.resize(2);
-    view->m_panel.rooms[1].m_name = "B";
+    view->m_panel.Rooms().resize(2);
+    view->m_panel.Rooms()[1].m_name = "B";
     view->RebuildRoomTabs();
-    view->m_panel.currentRoom = 1;
+    view->m_panel.SetCurrentRoom(1);
     view->m_panel.RebuildPages();
-    view->m_panel.currentPage = 1;
+    view->m_panel.SetCurrentPage(1);
     struct Case {
         UINT command;
         std::vector<CString> pages;
@@ -380,11 +425,11 @@ TEST_F(Program, PageTabsStandFromTheStartAndFollowTheLanguage)
     };
     for (const Case& c : cases) {
         Command(c.command);
-        EXPECT_EQ(view->m_panel.pagesBuilt, 1) << c.command;
-        EXPECT_EQ(view->m_panel.pageTabNames, c.pages) << c.command;
-        EXPECT_EQ(view->m_panel.currentPage, 0) << c.command;
-        EXPECT_EQ(view->m_panel.firstVisiblePageTab, 0) << c.command;
-        EXPECT_EQ(view->m_panel.currentRoom, 1) << c.command;
+        EXPECT_TRUE(view->m_panel.PagesBuilt()) << c.command;
+        EXPECT_EQ(view->m_panel.PageTabs().names, c.pages) << c.command;
+        EXPECT_EQ(view->m_panel.PageTabs().current, 0) << c.command;
+        EXPECT_EQ(view->m_panel.PageTabs().first, 0) << c.command;
+        EXPECT_EQ(view->m_panel.CurrentRoomIndex(), 1) << c.command;
     }
 }
 
@@ -396,7 +441,7 @@ TEST_F(Program, FirstPageIsDrawnOnceTheStartIsOverWhateverTheStartChoice)
         Start(a);
         CProjectPanel& panel = view->m_panel;
         QImage picture = pv::test::BackingImage(&panel);
-        CRect inside(panel.viewSquare);
+        CRect inside(panel.Layout().viewSquare);
         inside.DeflateRect(2, 2);
         int dark = 0;
         for (int y = inside.top; y < inside.bottom; ++y)
@@ -492,7 +537,7 @@ TEST_F(Program, YesWithoutASaveStopsNewOpenAndRecent)
         pv::test::QueueFileDialogReply("");   // the save-as dialog is cancelled
         Command(c.command);
         EXPECT_EQ(view->m_modified, 1) << c.what;
-        EXPECT_STREQ(view->m_panel.projectName, "OTHER.PRO") << c.what;
+        EXPECT_STREQ(view->m_panel.ProjectName(), "OTHER.PRO") << c.what;
         EXPECT_STREQ(Summary(), before) << c.what;
         app.reset();
     }
@@ -505,16 +550,16 @@ TEST_F(Program, NewProjectAnswers)
     // No to "new project?": nothing changes.
     pv::test::QueueMessageBoxReply(IDNO);
     Command(ID_FILE_NEW);
-    EXPECT_STREQ(view->m_panel.projectName, "N.PRO");
+    EXPECT_STREQ(view->m_panel.ProjectName(), "N.PRO");
     // Yes, then No to saving: an empty project.
     pv::test::QueueMessageBoxReply(IDYES);
     pv::test::QueueMessageBoxReply(IDNO);
     Command(ID_FILE_NEW);
-    EXPECT_STREQ(view->m_panel.projectName, "");
+    EXPECT_STREQ(view->m_panel.ProjectName(), "");
     EXPECT_STREQ(view->m_projectPath, "");
     EXPECT_STREQ(WindowTitle(), "Palvendo VX 2.0 - ");
     EXPECT_EQ(view->m_modified, 1);
-    EXPECT_EQ(view->m_panel.rooms.size(), 1u);
+    EXPECT_EQ(view->m_panel.Rooms().size(), 1u);
     for (int i = 0; i < CProject::kPropertyCount; ++i) EXPECT_TRUE(view->m_project.Property(i)->IsEmpty()) << i;
     EXPECT_STREQ(Summary(), "T1:\r\n  \r\nT7\r\n  \r\nT8\r\n  \r\nT10\r\n  \r\nT11\r\n  \r\nT9\r\n  \r\nT12\r\n  \r\n"
                             "T13\r\n  \r\nT14\r\n  \r\n");
@@ -528,7 +573,10 @@ TEST_F(Program, NewProjectAnswers)
 TEST_F(Program, ManualOpensThePageOfTheLanguage)
 {
     std::vector<std::string> opened;
-    SetDesktopOpenerForTests([&opened](const std::string& path) { opened.push_back(path); });
+    SetDesktopOpenerForTests([&opened](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    });
     QDir(QString::fromStdString(std::string(folder.Path()))).mkpath("Manual");
     folder.Write("Manual/manual.htm", "es");
     folder.Write("Manual/manual_1.htm", "en");
@@ -542,6 +590,21 @@ TEST_F(Program, ManualOpensThePageOfTheLanguage)
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], std::string(folder.File("Manual/manual.htm")));
     EXPECT_EQ(opened[1], std::string(folder.File("Manual/manual_1.htm")));
+    EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
+}
+
+TEST_F(Program, ManualThatNoProgramOpensSaysSoNamingTheFile)
+{
+    SetDesktopOpenerForTests([](const std::string&) { return false; });
+    Start();
+    for (UINT id : {32843u, 32803u}) {
+        pv::test::ClearMessageBoxes();
+        Command(id);
+        ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << id;
+        EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, CString("T231\r\n") + folder.File("Manual/manual.htm"))
+            << id;
+    }
+    SetDesktopOpenerForTests({});
 }
 
 TEST_F(Program, LaterCommandsSaySoPlainly)

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/zkr/zkr_test_util.h"
+#include "tests/test_files.h"
 #include "zkr/zkr.h"
 
 namespace {
@@ -18,8 +18,12 @@ const char kSeed[] =
     "0\nSECTION\n2\nENTITIES\n"
     "0\nLINE\n8\nWALLS\n10\n100\n20\n200\n30\n0\n11\n300\n21\n200\n31\n0\n"
     "0\nARC\n8\nWALLS\n10\n10\n20\n20\n30\n0\n40\n5\n50\n0\n51\n90\n"
+    "0\nARC\n8\nWALLS\n10\n10\n20\n20\n30\n1\n40\n5\n50\n300\n51\n90\n210\n0.021\n220\n0.324\n230\n0.946\n"
     "0\nLWPOLYLINE\n8\nWALLS\n90\n3\n70\n1\n10\n0\n20\n0\n42\n1.0\n10\n2\n20\n0\n10\n2\n20\n2\n42\n-0.5\n"
+    "0\nLWPOLYLINE\n8\nWALLS\n90\n2\n70\n1\n38\n2\n10\n0\n20\n0\n42\n1.0\n10\n2\n20\n0\n42\n0.3\n"
+    "210\n0.6\n220\n-0.8\n230\n0\n"
     "0\nINSERT\n8\nWALLS\n2\nB\n10\n10\n20\n10\n30\n0\n41\n2\n42\n3\n50\n90\n"
+    "0\nINSERT\n8\nWALLS\n2\nB\n10\n10\n20\n10\n30\n0\n50\n30\n210\n0\n220\n0\n230\n-1\n"
     "0\nPOINT\n8\nWALLS\n10\n7\n20\n8\n30\n0\n"
     "0\nENDSEC\n0\nEOF\n";
 

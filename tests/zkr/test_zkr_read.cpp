@@ -131,9 +131,10 @@ TEST_P(ZkrRead, ReadsEntitiesLayersUnitsAndBlocks)
     EXPECT_NEAR(tip.x, -3 + std::sin(std::numbers::pi / 6), kEps);
     EXPECT_NEAR(tip.y, 4 + std::cos(std::numbers::pi / 6), kEps);
 
-    // Extent over every entity, the placed block lines included.
+    // Extent over every entity, the placed block lines included; the polylines'
+    // stretches of bulge 1 from (0, 0) to (2, 0) and from (0, 0) to (-2, 0) reach down to y = -1.
     EXPECT_NEAR(engine.m_minX, -15, kEps);
-    EXPECT_NEAR(engine.m_minY, 0, kEps);
+    EXPECT_NEAR(engine.m_minY, -1, kEps);
     EXPECT_NEAR(engine.m_maxX, 300, kEps);
     EXPECT_NEAR(engine.m_maxY, 200, kEps);
 }

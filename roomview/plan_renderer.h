@@ -4,6 +4,7 @@
 
 #include "model/point3d.h"
 #include "platform/types.h"
+#include "roomview/plan_viewport.h"
 
 class CDC;
 class CRoom;
@@ -18,9 +19,14 @@ class CPlanRenderer {
 public:
     CPlanRenderer() = default;
 
-    // left and originY: the box's left edge and, for ySign 1, its bottom edge.
-    void SetViewport(int left, int originY, int size, int ySign, double xMin, double yMin, double xMax,
-                     double yMax);
+    // The box and the extents: they set the scale, the drawn size and the axes'
+    // ranges. Points are mapped from the room's own minimum corner, or from its zoom
+    // window while that is on, which then fills the box.
+    void SetViewport(const PlanViewport& viewport) { m_viewport = viewport; }
+    const PlanViewport& Viewport() const { return m_viewport; }
+    // The viewport through which points are mapped for the room as it stands now
+    // (what a click on the drawing is mapped back through).
+    PlanViewport Mapping() const;
     POINT* WorldToScreen(POINT* out, double x, double y) const;
     void RotatePoint(double x, double y, double z, double angleX, double angleY, double angleZ, int order);
 
@@ -43,24 +49,12 @@ public:
     bool CanDraw() const;
 
     CRoom* room = nullptr;
-    int ySign = 1;
     Point3D workPoint;
-    double scale = 0.0;
-    double boxSize = 0.0;
-    double xMin = 0.0;
-    double xMax = 0.0;
-    double yMin = 0.0;
-    double yMax = 0.0;
-    double boxLeft = 0.0;
-    double originY = 0.0;
-    int drawnWidth = 0;
-    int drawnHeight = 0;
 
 private:
     POINT Device(double x, double y) const;
     void MoveTo(CDC* dc, double x, double y) const;
     void LineTo(CDC* dc, double x, double y) const;
-};
 
-// Truncates toward zero into a range every device coordinate can take; NaN gives 0.
-int DeviceCoordinate(double v);
+    PlanViewport m_viewport;
+};

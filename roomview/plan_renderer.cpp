@@ -1,4 +1,4 @@
-#include "shell/plan_renderer.h"
+#include "roomview/plan_renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,51 +79,21 @@ int LabelStep(int count, int needed, const std::function<int(int)>& distanceFrom
 
 }  // namespace
 
-int DeviceCoordinate(double v)
-{
-    constexpr double kLimit = 1 << 27;
-    if (std::isnan(v)) return 0;
-    return int(std::clamp(std::trunc(v), -kLimit, kLimit));
-}
-
-void CPlanRenderer::SetViewport(int left, int origin, int size, int sign, double x0, double y0, double x1,
-                                double y1)
-{
-    boxLeft = left;
-    originY = origin;
-    boxSize = size;
-    ySign = sign;
-    xMin = x0;
-    yMin = y0;
-    xMax = x1;
-    yMax = y1;
-    double dx = x1 - x0, dy = y1 - y0;
-    scale = dx >= dy ? size / dx : size / dy;
-    if (!Finite(scale) || scale <= 0 || !Finite(dx) || !Finite(dy)) scale = 0;
-    if (sign == -1 && dx > dy) originY = origin + DeviceCoordinate(size - dy * scale);
-    drawnWidth = DeviceCoordinate(dx * scale);
-    drawnHeight = DeviceCoordinate(dy * scale);
-}
-
 bool CPlanRenderer::CanDraw() const
 {
-    if (!room || scale <= 0 || !Finite(scale)) return false;
-    if (!Finite(room->m_minX) || !Finite(room->m_minY)) return false;
-    if (room->m_zoom == 1)
-        return Finite(room->m_zoomSide) && room->m_zoomSide > 0 && Finite(room->m_zoomOriginX) &&
-               Finite(room->m_zoomOriginY);
-    return true;
+    return room && m_viewport.Maps() && Mapping().Maps();
+}
+
+PlanViewport CPlanRenderer::Mapping() const
+{
+    if (!room) return m_viewport;
+    if (room->m_zoom == 1) return m_viewport.ZoomedTo(room->m_zoomOriginX, room->m_zoomOriginY, room->m_zoomSide);
+    return m_viewport.MovedTo(room->m_minX, room->m_minY);
 }
 
 POINT CPlanRenderer::Device(double x, double y) const
 {
-    if (room->m_zoom == 1) {
-        double k = boxSize / room->m_zoomSide;
-        return POINT{DeviceCoordinate(boxLeft + (x - room->m_zoomOriginX) * k),
-                     DeviceCoordinate(originY - (y - room->m_zoomOriginY) * ySign * k)};
-    }
-    return POINT{DeviceCoordinate((x - room->m_minX) * scale + boxLeft),
-                 DeviceCoordinate(originY - (y - room->m_minY) * ySign * scale)};
+    return Mapping().ToDevice(x, y);
 }
 
 POINT* CPlanRenderer::WorldToScreen(POINT* out, double x, double y) const
@@ -270,7 +240,9 @@ void CPlanRenderer::DrawWallNumbers(CDC* dc) const
 void CPlanRenderer::DrawAxes(CDC* dc, const char* xName, const char* yName) const
 {
     if (!CanDraw()) return;
-    const double L = boxLeft, O = originY, W = drawnWidth, H = drawnHeight, s = ySign;
+    const PlanViewport& v = m_viewport;
+    const double L = v.BoxLeft(), O = v.OriginY(), W = v.DrawnWidth(), H = v.DrawnHeight(), s = v.YSign();
+    const double xMin = v.World().xMin, xMax = v.World().xMax, yMin = v.World().yMin, yMax = v.World().yMax;
     auto at = DeviceCoordinate;
     dc->MoveTo(at(L), at(O + 0.025 * s * H));
     dc->LineTo(at(L + W), at(O + 0.025 * s * H));
@@ -339,8 +311,9 @@ void CPlanRenderer::DrawValueLabels(CDC* dc, const double* values, int columns, 
     auto skipped = [&](int c, int r) {
         return (excluded && excluded[size_t(c) * size_t(rows) + size_t(rows - 1 - r)] == 1) || !Labelled(value(c, r));
     };
-    auto centreX = [&](int c) { return xMin + (xMax - xMin) * (2 * c + 1) / (2.0 * columns); };
-    auto centreY = [&](int r) { return yMin + (yMax - yMin) * (2 * r + 1) / (2.0 * rows); };
+    const WorldBox& w = m_viewport.World();
+    auto centreX = [&](int c) { return w.xMin + (w.xMax - w.xMin) * (2 * c + 1) / (2.0 * columns); };
+    auto centreY = [&](int r) { return w.yMin + (w.yMax - w.yMin) * (2 * r + 1) / (2.0 * rows); };
     dc->SetTextColor(RGB(0, 0, 0));
     int widest = 0, tallest = 0;
     for (int c = 0; c < columns; ++c)
@@ -364,7 +337,7 @@ void CPlanRenderer::DrawValueLabels(CDC* dc, const double* values, int columns, 
             dc->SetTextColor(colour);
             CString text = ValueLabel(v, false);
             CSize size = dc->GetTextExtent(text);
-            dc->TextOut(p.x, p.y - DeviceCoordinate(0.5 * ySign * size.cy), text);
+            dc->TextOut(p.x, p.y - DeviceCoordinate(0.5 * m_viewport.YSign() * size.cy), text);
             dc->MoveTo(p);
             dc->LineTo(p.x + 1, p.y + 1);
         }

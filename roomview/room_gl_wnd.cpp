@@ -1,4 +1,4 @@
-#include "shell/room_gl_wnd.h"
+#include "roomview/room_gl_wnd.h"
 
 #include <QGuiApplication>
 
@@ -7,15 +7,15 @@
 #include "platform/glwidget.h"
 #include "platform/msgbox.h"
 #include "platform/wnddc.h"
-#include "shell/room_gl_scene.h"
+#include "roomview/room_gl_scene.h"
 
 namespace {
 
-// Without a window system (the offscreen platform) no GL surface can be shown: the
-// window renders the same scene offscreen and shows the picture.
+// Without a window system (the offscreen platform) or without its GL no GL surface can be
+// shown: the window renders the same scene offscreen and shows the picture.
 bool HasWindowSystemGL()
 {
-    return QGuiApplication::platformName() != "offscreen";
+    return QGuiApplication::platformName() != "offscreen" && pv::WindowSystemGLAvailable();
 }
 
 pv::OffscreenGL* HeadlessRenderer()

@@ -1,4 +1,4 @@
-#include "shell/room_gl_scene.h"
+#include "roomview/room_gl_scene.h"
 
 #include <algorithm>
 
@@ -135,14 +135,21 @@ void DrawRoutesPointsDoors(const CRoom& room)
         glEnd();
     }
     glColor3d(0.5, 0.25, 0);
+    // Doors lie in their wall's plane: outlined polygons pulled towards the eye stay in front of it.
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glEnable(GL_POLYGON_OFFSET_LINE);
+    glPolygonOffset(-1, -4);
     for (const RoomDoor& door : room.m_doors) {
-        glBegin(GL_LINE_LOOP);
+        glBegin(GL_POLYGON);
         Vertex(door.hinge);
         Vertex(door.swingA);
         glVertex3d(door.swingA.x, door.swingA.y, door.swingA.z + door.height);
         glVertex3d(door.hinge.x, door.hinge.y, door.hinge.z + door.height);
         glEnd();
     }
+    glDisable(GL_POLYGON_OFFSET_LINE);
+    glPolygonMode(GL_FRONT, GL_FILL);
+    glPolygonMode(GL_BACK, GL_POINT);
 }
 
 void DrawMeshes(const CRoom& room)
