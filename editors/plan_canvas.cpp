@@ -7,8 +7,8 @@
 
 int RoundPixel(double v)
 {
-    double f = std::floor(v), c = std::ceil(v);
-    return DeviceCoordinate(v - f <= c - v ? f : c);
+    // floor(v) when v - floor(v) <= 0.5, else ceil(v): the same as ceil(v - 0.5).
+    return DeviceCoordinate(std::ceil(v - 0.5));
 }
 
 CPlanCanvas::CPlanCanvas(int left, int top, int right, int bottom, double xMax, double yMax, double xMin, double yMin,

@@ -61,13 +61,18 @@ void CPlanCanvas::DrawGrid(CDC* dc) const
 
 void CPlanCanvas::ScreenLine(CDC* dc, Point3D a, Point3D b) const
 {
-    dc->MoveTo(WorldToScreen(a.x, a.y));
-    dc->LineTo(WorldToScreen(b.x, b.y));
+    POINT from = WorldToScreen(a.x, a.y), to = WorldToScreen(b.x, b.y);
+    // A line of one pixel draws nothing: the last pixel is left out.
+    if (from.x == to.x && from.y == to.y) return;
+    dc->MoveTo(from);
+    dc->LineTo(to);
 }
 
 void CPlanCanvas::DrawLine(CDC* dc, Point3D from, Point3D to) const
 {
-    auto part = ClipToWindow(from, to, WorldWindow{m_xMin, m_xMax, m_yMin, m_yMax});
+    const WorldWindow window{m_xMin, m_xMax, m_yMin, m_yMax};
+    if (window.Holds(from) && window.Holds(to)) return ScreenLine(dc, from, to);
+    auto part = ClipToWindow(from, to, window);
     if (part) ScreenLine(dc, part->first, part->second);
 }
 

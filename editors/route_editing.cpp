@@ -25,7 +25,7 @@ int RouteEditing::AskNewRoute(std::vector<Point3D>& points)
     return 1;
 }
 
-int RouteEditing::AskNewPoint()
+int RouteEditing::AskNewPoint(bool positionEditable)
 {
     CControlPointDlg d;
     d.m_name = pointName;
@@ -34,7 +34,7 @@ int RouteEditing::AskNewPoint()
     d.m_x = pendingPoint.x;
     d.m_y = pendingPoint.y;
     d.m_nameEnabled = 1;
-    d.m_positionEnabled = 1;
+    d.m_positionEnabled = positionEditable ? 1 : 0;
     d.m_maxHeight = room->m_height;
     if (!host->Dialogs().AskControlPoint(d)) return 0;
     pointName = d.m_name;

@@ -37,8 +37,9 @@ struct RouteEditing {
     // collected point; on OK the points take the confirmed height. 1 when confirmed.
     int AskNewRoute(std::vector<Point3D>& points);
     // Dialog 134 for a new control point at pendingPoint; on OK the offered values and
-    // the pending point take the confirmed ones. 1 when confirmed.
-    int AskNewPoint();
+    // the pending point take the confirmed ones. 1 when confirmed. A point on a wall
+    // keeps its plan position, so that it stays on the wall its normal belongs to.
+    int AskNewPoint(bool positionEditable = true);
     // The marker of the pending point in light grey, once it is known.
     void DrawPending(CDC* dc, const CPlanCanvas& canvas, PlanPens& pens) const;
     // Runs an edit of the working copies as one undoable action; true when it changed them.

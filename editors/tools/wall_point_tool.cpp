@@ -13,7 +13,7 @@ void WallPointTool::Move(const PlanInput& in)
 void WallPointTool::Release(const PlanInput& in)
 {
     Move(in);
-    if (m_wall < 0 || m_e.AskNewPoint() != 1) return;
+    if (m_wall < 0 || m_e.AskNewPoint(false) != 1) return;
     const int wall = m_wall;
     m_e.Edit([&](RouteEditState& s) {
         ControlPoint c = WallControlPoint(*m_e.room, wall, m_e.pendingPoint);

@@ -136,7 +136,10 @@ TEST_F(RouteEditorTest, FloorAndWallPointsTakeThePointOfTheClickAndTheProperties
 
         pv::test::PressButton(&d, IDC_ROUTES_WALL_POINT);
         EXPECT_STREQ(Text(d, IDC_ROUTES_EXPLANATION), "");
-        AnswerPointDialog([](CDialog& p) { pv::test::PressButton(&p, IDOK); });
+        AnswerPointDialog([](CDialog& p) {
+            EXPECT_FALSE(p.GetDlgItem(IDC_CPOINT_X)->IsWindowEnabled());  // it stays on its wall
+            pv::test::PressButton(&p, IDOK);
+        });
         ClickAt(d, 9.63, 6.37);  // near the wall x = 10, not snapped
         ASSERT_EQ(d.m_edit.state.points.size(), 2u);
         const ControlPoint& w = d.m_edit.state.points[1];
