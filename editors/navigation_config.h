@@ -22,6 +22,3 @@ struct NavigationConfig {
     // The plan area before screen scaling.
     RECT planArea{0, 0, 580, 535};
 };
-
-// The route and control-point editor.
-extern const NavigationConfig kRouteEditorNavigation;

@@ -8,21 +8,7 @@
 #include "model/room.h"
 #include "resources/resource_ids.h"
 #include "shell/color_edit.h"
-#include "resources/control_ids.h"
 #include "zkr/zkr.h"
-
-const NavigationConfig kRouteEditorNavigation = [] {
-    NavigationConfig c;
-    c.zoomTool = 5;
-    c.refreshPickTolerance = true;
-    c.snapAtStart = 1;
-    c.gridStepEdit = IDC_ROUTES_GRID_STEP;
-    c.gridStepButton = IDC_ROUTES_GRID_STEP_SET;
-    c.showGridCheck = IDC_ROUTES_SHOW_GRID;
-    c.snapCheck = IDC_ROUTES_SNAP;
-    c.coordinateEdit = IDC_ROUTES_POSITION;
-    return c;
-}();
 
 namespace {
 

@@ -35,6 +35,19 @@ const struct {
 
 }  // namespace
 
+const NavigationConfig kRouteEditorNavigation = [] {
+    NavigationConfig c;
+    c.zoomTool = rtZoom;
+    c.refreshPickTolerance = true;
+    c.snapAtStart = 1;
+    c.gridStepEdit = IDC_ROUTES_GRID_STEP;
+    c.gridStepButton = IDC_ROUTES_GRID_STEP_SET;
+    c.showGridCheck = IDC_ROUTES_SHOW_GRID;
+    c.snapCheck = IDC_ROUTES_SNAP;
+    c.coordinateEdit = IDC_ROUTES_POSITION;
+    return c;
+}();
+
 CRouteEditorDlg::CRouteEditorDlg(CWnd* parent)
     : CPlanEditorDlg(IDD_ROUTE_EDITOR, kRouteEditorNavigation, parent), m_selectTool(m_edit), m_boxTool(m_edit),
       m_zoomTool(*this), m_newRouteTool(m_edit), m_floorTool(m_edit), m_wallTool(m_edit)

@@ -17,6 +17,9 @@
 #include "platform/controls.h"
 #include "shell/color_edit.h"
 
+// The route editor's navigation: zoom tool 5, pick tolerance refreshed, snapping on at the start.
+extern const NavigationConfig kRouteEditorNavigation;
+
 enum RouteTool { rtSelect = 0, rtBoxSelect = 1, rtZoom = 5, rtNewRoute = 6, rtFloorPoint = 7, rtWallPoint = 8 };
 
 class CRouteEditorDlg : public CPlanEditorDlg {
