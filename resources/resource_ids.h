@@ -13,6 +13,12 @@ constexpr UINT IDD_PROJECT_PROPERTIES = 133;
 constexpr UINT IDD_SPLASH = 161;
 constexpr UINT IDD_START_CHOICE = 163;
 constexpr UINT IDD_LIST_CHOICE = 166;
+// The room's property dialogs.
+constexpr UINT IDD_ROOM_PROPERTIES = 131;
+constexpr UINT IDD_ROOM_COLOURS = 148;
+constexpr UINT IDD_DOOR_PROPERTIES = 160;
+constexpr UINT IDD_PANEL_PROPERTIES = 165;
+constexpr UINT IDD_WORK_PLANE = 186;
 
 // The main window's menu, toolbar (and its strip bitmap), accelerators and the document
 // template's strings.

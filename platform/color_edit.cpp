@@ -1,4 +1,4 @@
-#include "shell/color_edit.h"
+#include "platform/color_edit.h"
 
 #include "platform/dc.h"
 
