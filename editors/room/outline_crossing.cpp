@@ -118,11 +118,23 @@ bool ChordsCross(const ArcChords& p, const ArcChords& q, int mode)
     return false;
 }
 
-// One wall of the outline: its ends and, for an arc wall, its chord points.
+// One wall of the outline: its ends, for an arc wall its chord points, and the box
+// around all of them.
 struct Wall {
     Point3D start;
     Point3D end;
     std::optional<ArcChords> chords;
+    double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+
+    void Enclose(const Point3D& p)
+    {
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    // Walls whose boxes are apart share no point.
+    bool Apart(const Wall& o) const { return o.minX > maxX || o.maxX < minX || o.minY > maxY || o.maxY < minY; }
 };
 
 Point3D VertexAt(const std::vector<double>& outline, size_t i)
@@ -145,10 +157,14 @@ std::vector<Wall> WallsOf(const std::vector<double>& outline, const std::vector<
     std::vector<Wall> walls;
     for (size_t k = 0; k + 1 < vertices; ++k) {
         Wall wall{VertexAt(outline, k), VertexAt(outline, k + 1), std::nullopt};
+        wall.minX = wall.maxX = wall.start.x;
+        wall.minY = wall.maxY = wall.start.y;
+        wall.Enclose(wall.end);
         if (auto arc = ArcOf(outline[4 * (k + 1) + 2], arcs)) {
             arc->start = wall.start;
             arc->end = wall.end;
             wall.chords = ArcChordPoints(*arc);
+            for (const Point3D& p : *wall.chords) wall.Enclose(p);
         }
         walls.push_back(wall);
     }
@@ -170,6 +186,7 @@ bool AnyWallsCross(const std::vector<Wall>& walls)
         if (WallsCross(walls[k], walls[k + 1], kAdjacentWalls)) return true;
         for (size_t m = k + 2; m < count; ++m) {
             const int mode = k == 0 && m == count - 1 ? kAdjacentWalls : kApartWalls;
+            if (mode == kApartWalls && walls[k].Apart(walls[m])) continue;
             if (WallsCross(walls[k], walls[m], mode)) return true;
         }
     }

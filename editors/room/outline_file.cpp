@@ -166,6 +166,5 @@ int ReadOutlineFile(const char* path, OutlineFileData& data)
 int WriteOutlineFile(const char* path, const OutlineFileData& data)
 {
     std::string bytes;
-    if (!FormatOutlineFile(data, bytes)) return 71;
-    return CBinaryFile::ReplaceFile(path, bytes) == 0 ? 0 : 423;
+    return FormatOutlineFile(data, bytes) && CBinaryFile::ReplaceFile(path, bytes) == 0 ? 0 : 423;
 }

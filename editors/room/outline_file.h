@@ -20,7 +20,7 @@ bool FormatOutlineFile(const OutlineFileData& data, std::string& bytes);
 bool ParseOutlineFile(const std::string& bytes, OutlineFileData& data);
 
 // The same on files, answering 0 or the language text of the refusal: 49 the file
-// cannot be read, 71 it is no outline file or the outline does not fit one, 423 the
-// file could not be written (an old file stays as it was).
+// cannot be read, 71 it is no outline file, 423 the outline does not fit the file's
+// fields or the file could not be written (an old file stays as it was).
 int ReadOutlineFile(const char* path, OutlineFileData& data);
 int WriteOutlineFile(const char* path, const OutlineFileData& data);

@@ -161,7 +161,8 @@ TEST(OutlineFile, FilesAnswerTheTextOfTheirFault)
     EXPECT_EQ(WriteOutlineFile(dir.File("no/such/folder/room.tk3").c_str(), ArcRoom()), 423);
     OutlineFileData tooWide = ArcRoom();
     tooWide.outline[0] = 1e6;
-    EXPECT_EQ(WriteOutlineFile(dir.File("wide.tk3").c_str(), tooWide), 71);
+    EXPECT_EQ(WriteOutlineFile(dir.File("wide.tk3").c_str(), tooWide), 423);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("wide.tk3")));
 }
 
 }  // namespace
