@@ -117,7 +117,7 @@ public:
     // Open: 1 a drawing is linked (the one chosen, or the one held before when the
     // user cancelled), 0 none is, -1 the chosen file could not be read (the engine
     // then holds what it held). Propiedades: the layer flags as the user chose
-    // them; 1 on OK, 0 on Cancel, -1 without a linked drawing.
+    // them; 1 on OK, 0 on Cancel, -1 without a linked drawing read.
     int Open();
     int Propiedades();
     static void InstallDialogs(DxfEngineDialogs dialogs);

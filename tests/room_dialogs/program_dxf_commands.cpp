@@ -77,6 +77,8 @@ TEST_F(DxfCommands, AProjectWhoseDrawingHasGoneKeepsItsLinkWhenSavedAgain)
     ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u);
     EXPECT_NE(pv::test::ShownMessageBoxes()[0].text.Find("T381"), -1);
     EXPECT_TRUE(view->m_project.m_dxf.segments.empty());
+    Command(ID_DXF_LAYERS);
+    EXPECT_TRUE(pv::test::UnscriptedDialogs().empty());
     ASSERT_EQ(view->m_panel.SaveProjectFile(project), 0);
     Engine().RemoveAll();
     WriteAll(drawing, "");

@@ -128,6 +128,12 @@ TEST_F(DxfDialogs, PropertiesChangeTheFlagsOnOkOnly)
 {
     CZKR engine;
     EXPECT_EQ(engine.Propiedades(), -1);
+    // Linked, but not read: the stored flags have no layers to be chosen among.
+    engine.m_path = drawing.c_str();
+    engine.m_layerFlags = {1, 0};
+    EXPECT_EQ(engine.Propiedades(), -1);
+    EXPECT_EQ(engine.m_layerFlags, (std::vector<BYTE>{1, 0}));
+    EXPECT_TRUE(pv::test::UnscriptedDialogs().empty());
     ASSERT_EQ(engine.LeeDXF(drawing.c_str()), 0);
     const int walls = LayerIndex(engine, "WALLS");
     for (UINT button : {IDCANCEL, IDOK}) {

@@ -43,8 +43,9 @@ int OpenDxfDrawing(CZKR& engine)
     return 1;
 }
 
+// A linked drawing that could not be read has no layers to choose: its flags stay.
 int ChooseDxfLayers(CZKR& engine)
 {
-    if (!Linked(engine)) return -1;
+    if (!Linked(engine) || engine.m_layerNames.empty()) return -1;
     return CDxfLayersDlg(engine).DoModal() == IDOK ? 1 : 0;
 }
