@@ -13,6 +13,9 @@ constexpr UINT IDD_PROJECT_PROPERTIES = 133;
 constexpr UINT IDD_SPLASH = 161;
 constexpr UINT IDD_START_CHOICE = 163;
 constexpr UINT IDD_LIST_CHOICE = 166;
+constexpr UINT IDD_LUMINAIRE_CATALOGUE = 130;
+constexpr UINT IDD_LUMINAIRE_PROPERTIES = 145;
+constexpr UINT IDD_LUMINAIRE_LIST = 150;
 
 // The main window's menu, toolbar (and its strip bitmap), accelerators and the document
 // template's strings.
@@ -27,6 +30,9 @@ constexpr UINT IDB_START_CHOICES = 164;
 
 // Icons.
 constexpr UINT IDI_PROGRAM = 128;
+constexpr UINT IDI_PROPERTIES = 136;
+constexpr UINT IDI_DELETE = 153;
+constexpr UINT IDI_CATALOGUE = 154;
 constexpr UINT IDI_CANCEL = 176;
 constexpr UINT IDI_OK = 179;
 

@@ -1,5 +1,7 @@
 // The view's room and calculation commands and the check that a room's stored calculation is current.
 #include "lib/KPWDLL.h"
+#include "lighting/dialogs/luminaire_catalog_dlg.h"
+#include "lighting/dialogs/luminaire_list_dlg.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
 #include "resources/command_ids.h"
@@ -30,8 +32,8 @@ ViewCommandTable CPalvendoVXView::RoomCommands()
     return rows;
 }
 
-// The room editors and property dialogs, the luminaire catalogue and list and the
-// two calculations come with later parts of the program: their commands say so.
+// The room editors and property dialogs and the two calculations come with later
+// parts of the program: their commands say so.
 void CPalvendoVXView::OnNewRoom()
 {
     NotAvailable();
@@ -60,7 +62,14 @@ void CPalvendoVXView::OnWorkPlaneHeight()
 
 void CPalvendoVXView::OnAddLuminaireModels()
 {
-    NotAvailable();
+    CLuminaireCatalogDlg dlg;
+    dlg.m_language = m_project.m_language;
+    dlg.m_programFolder = m_project.m_baseFolder;
+    dlg.m_room = &m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
+    if (dlg.DoModal() != IDOK) return;
+    m_modified = 1;
+    m_panel.Refresh(1);
+    Invalidate(TRUE);
 }
 
 void CPalvendoVXView::OnRoomObjects()
@@ -76,12 +85,20 @@ void CPalvendoVXView::OnRoutesAndControlPoints()
 
 void CPalvendoVXView::OnLuminaireList()
 {
-    const CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
+    CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
     if (room.m_models.empty()) {
         AfxMessageBox(KPWT(236));
         return;
     }
-    NotAvailable();
+    CLuminaireListDlg dlg;
+    dlg.m_language = m_project.m_language;
+    dlg.m_programFolder = m_project.m_baseFolder;
+    dlg.m_room = &room;
+    dlg.DoModal();
+    m_modified = 1;
+    room.CountLuminairesPerModel();
+    CheckCalculationCurrent();
+    Invalidate(FALSE);
 }
 
 void CPalvendoVXView::OnDistributeLuminaires()

@@ -311,6 +311,52 @@ QImage ButtonIcon(bool ok)
     return img;
 }
 
+// The luminaire list's buttons: a model's properties (a sheet with lines), delete (a
+// waste bin) and replace from the catalogue (a closed book).
+QImage PropertiesIcon()
+{
+    QImage img = Blank(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kInk, 1.4));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7.5, 3.5, 17, 25));
+    p.setPen(QPen(QColor(40, 90, 170), 2));
+    for (int i = 0; i < 5; ++i) p.drawLine(QPointF(11, 9 + 4 * i), QPointF(i % 2 ? 18 : 21, 9 + 4 * i));
+    return img;
+}
+
+QImage DeleteIcon()
+{
+    QImage img = Blank(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kRed.darker(140), 1.4));
+    p.setBrush(kRed.lighter(150));
+    QPolygonF bin;
+    bin << QPointF(9, 9) << QPointF(23, 9) << QPointF(21.5, 28) << QPointF(10.5, 28);
+    p.drawPolygon(bin);
+    p.drawRect(QRectF(7, 6, 18, 3));
+    p.drawLine(QPointF(14, 12), QPointF(14, 25));
+    p.drawLine(QPointF(18, 12), QPointF(18, 25));
+    return img;
+}
+
+QImage CatalogueIcon()
+{
+    QImage img = Blank(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kDarkGreen, 1.4));
+    p.setBrush(kGreen);
+    p.drawRoundedRect(QRectF(7.5, 4.5, 18, 23), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(10.5, 8.5, 12, 5));
+    p.setPen(QPen(Qt::white, 1.6));
+    p.drawLine(QPointF(10, 24), QPointF(24, 24));
+    return img;
+}
+
 // --- toolbar buttons, each drawn into a 16 x 15 cell -------------------------------
 
 using Glyph = std::function<void(QPainter&)>;
@@ -637,6 +683,7 @@ int main(int argc, char** argv)
     bool ok = Save(ProgramIcon(), folder, "icon128.png") && Save(FormHeader(), folder, "bitmap130.png") &&
               Save(Splash(), folder, "bitmap162.png") && Save(StartChoiceIcons(), folder, "bitmap164.png") &&
               Save(ButtonIcon(false), folder, "icon176.png") && Save(ButtonIcon(true), folder, "icon179.png") &&
-              Save(ToolbarStrip(), folder, "toolbar128.png");
+              Save(ToolbarStrip(), folder, "toolbar128.png") && Save(PropertiesIcon(), folder, "icon136.png") &&
+              Save(DeleteIcon(), folder, "icon153.png") && Save(CatalogueIcon(), folder, "icon154.png");
     return ok ? 0 : 1;
 }
