@@ -20,10 +20,13 @@ struct PolarDrawing {
     std::unique_ptr<CPen> curvePens[kPolarPenCount];
 };
 
-CPoint PolarPoint(const PolarPlacement& p, double angle, double radius, double xSign = 1.0)
+// The point at `angle` degrees from the downward axis and `value` intensity units from
+// the centre; xSign -1 for the opposite plane, drawn on the left.
+CPoint PolarPoint(const PolarPlacement& p, double angle, double value, double xSign = 1.0)
 {
     const double a = angle * kPhotometryDegToRad;
-    return CPoint(PolarToDevice(p.cx + xSign * std::sin(a) * radius), PolarToDevice(p.cy + std::cos(a) * radius));
+    return CPoint(PolarToDevice(p.cx + xSign * std::sin(a) * p.scaleX * value),
+                  PolarToDevice(p.cy + std::cos(a) * p.scaleY * value));
 }
 
 void DrawUnitLabel(PolarDrawing& d, int unitMode)
@@ -68,13 +71,13 @@ void ClipToInnerFrame(CDC* dc, const PolarFrame& f)
 void DrawRingsAndSpokes(CDC* dc, const PolarPlacement& p, const PolarRings& rings)
 {
     for (int i = 1; i <= rings.count; ++i) {
-        const double r = i * rings.step * p.scale;
+        const double r = i * rings.step * p.scaleX;
         dc->Arc(PolarToDevice(p.cx - r), PolarToDevice(p.cy - r), PolarToDevice(p.cx + r), PolarToDevice(p.cy + r),
                 0, 0, 0, 0);
     }
     for (int a = 0; a < 360; a += 15) {
-        dc->MoveTo(PolarPoint(p, a, rings.step * p.scale));
-        dc->LineTo(PolarPoint(p, a, rings.count * rings.step * p.scale));
+        dc->MoveTo(PolarPoint(p, a, rings.step));
+        dc->LineTo(PolarPoint(p, a, rings.count * rings.step));
     }
 }
 
@@ -83,7 +86,7 @@ void DrawCurve(PolarDrawing& d, const PolarPlacement& p, const std::vector<doubl
 {
     bool first = true;
     for (double g : gammas) {
-        const CPoint pt = PolarPoint(p, g, p.scale * d.ph.IntensityAt(g, plane) * factor, xSign);
+        const CPoint pt = PolarPoint(p, g, d.ph.IntensityAt(g, plane) * factor, xSign);
         if (first) d.dc->MoveTo(pt);
         else d.dc->LineTo(pt);
         first = false;
@@ -106,7 +109,7 @@ void DrawRingValues(PolarDrawing& d, const PolarPlacement& p, const PolarRings& 
 {
     for (int i = 1; i <= rings.count; ++i) {
         const double value = i * rings.step;
-        const int y = PolarToDevice(value * p.scale + p.cy - (d.textHeight * d.ySign) / 2);
+        const int y = PolarToDevice(value * p.scaleY + p.cy - (d.textHeight * d.ySign) / 2);
         d.dc->TextOut(PolarToDevice(p.cx + 5), y, pv::FormatDouble(value, value >= 1 ? 0 : 1));
     }
 }

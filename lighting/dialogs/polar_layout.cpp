@@ -111,29 +111,21 @@ bool PlacePolar(const PolarFrame& f, const PolarExtent& e, int layout, PolarPlac
     const double spanX = e.maxX - e.minX, spanY = e.maxY - e.minY;
     const double centreX = (f.right - f.left + 1) * 0.5 + f.left;
     const double centreY = (f.bottom - f.top + 1) * 0.5 + f.top;
+    const double halfX = std::abs(f.Z), halfY = std::abs(f.Y);
+    const double fullX = std::abs(f.width), fullY = std::abs(f.height);
+    double scale = 0.0;
     switch (layout) {
-    case 1:
-        out.scale = spanX > spanY ? f.width / spanX : f.height / spanY;
-        out.cx = f.V - out.scale * e.maxX;
-        out.cy = f.W - out.scale * e.maxY;
-        break;
-    case 2:
-        out.scale = hr > spanY ? f.Z / hr : f.height / spanY;
-        out.cx = centreX;
-        out.cy = f.W - out.scale * e.maxY;
-        break;
-    case 3:
-        out.scale = spanX > vr ? f.width / spanX : f.Y / vr;
-        out.cx = f.V - out.scale * e.maxX;
-        out.cy = centreY;
-        break;
-    default:
-        out.scale = hr > vr ? f.Z / hr : f.Y / vr;
-        out.cx = centreX;
-        out.cy = centreY;
-        break;
+    case 1: scale = spanX > spanY ? fullX / spanX : fullY / spanY; break;
+    case 2: scale = hr > spanY ? halfX / hr : fullY / spanY; break;
+    case 3: scale = spanX > vr ? fullX / spanX : halfY / vr; break;
+    default: scale = hr > vr ? halfX / hr : halfY / vr; break;
     }
-    return std::isfinite(out.scale) && out.scale != 0.0 && std::isfinite(out.cx) && std::isfinite(out.cy);
+    out.scaleX = scale;
+    out.scaleY = f.bottom >= f.top ? scale : -scale;
+    const bool right = layout == 1 || layout == 3, bottom = layout == 1 || layout == 2;
+    out.cx = right ? f.V - out.scaleX * e.maxX : centreX;
+    out.cy = bottom ? f.W - out.scaleY * e.maxY : centreY;
+    return std::isfinite(scale) && scale > 0.0 && std::isfinite(out.cx) && std::isfinite(out.cy);
 }
 
 PolarRings PolarRingsFor(double largest)

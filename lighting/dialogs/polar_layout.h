@@ -44,11 +44,15 @@ PolarFrame MakePolarFrame(int left, int top, int right, int bottom, int marginFa
 
 struct PolarPlacement {
     double cx = 0.0, cy = 0.0;
-    double scale = 0.0;  // device units per intensity unit
+    // Logical units per intensity unit: x grows to the right (C0 on the right), y
+    // towards the rectangle's bottom (negative when bottom lies above top on a y-up page).
+    double scaleX = 0.0, scaleY = 0.0;
 };
 // Centre and scale for layout 0 (centred), 1 (bottom right), 2 (bottom centre) or
-// 3 (right, centred vertically); other layouts are taken as 0. FALSE when nothing is
-// drawn (largest value 0) or the scale has no finite value.
+// 3 (right, centred vertically); other layouts are taken as 0. The scale's size comes
+// from the frame's sizes, its sign in y from the rectangle's direction, so gamma 0
+// points to the rectangle's bottom on a screen and on a y-up page alike. FALSE when
+// nothing is drawn (largest value 0) or the scale has no finite value.
 bool PlacePolar(const PolarFrame& f, const PolarExtent& e, int layout, PolarPlacement& out);
 
 struct PolarRings {

@@ -4,8 +4,8 @@
 //
 // icon128.png (program icon), bitmap130.png (form header), bitmap162.png (splash),
 // bitmap164.png (the two start-choice icons side by side, on the mask grey),
-// icon176.png (Cancel), icon179.png (OK) and toolbar128.png (23 buttons of 16 x 15 on
-// the mask grey).
+// icon136.png, icon153.png and icon154.png (properties, delete, catalogue), icon176.png
+// (Cancel), icon179.png (OK) and toolbar128.png (23 buttons of 16 x 15 on the mask grey).
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
