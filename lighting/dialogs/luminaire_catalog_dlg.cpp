@@ -1,5 +1,7 @@
 #include "lighting/dialogs/luminaire_catalog_dlg.h"
 
+#include <algorithm>
+
 #include "lib/KPWDLL.h"
 #include "lighting/catalogue_photo.h"
 #include "lighting/dialogs/luminaire_select_dlg.h"
@@ -80,7 +82,8 @@ BOOL CLuminaireCatalogDlg::OnInitDialog()
     ScreenToClient(&polar);
     m_polarLeft = polar.left + int(0.05 * polar.Width());
     m_polarTop = polar.top + int(0.05 * polar.Height());
-    m_polarSide = std::max(int(0.9 * polar.Width()), int(0.9 * polar.Height()));
+    // The smaller side, so that the square stays inside the group on any screen's proportions.
+    m_polarSide = std::min(int(0.9 * polar.Width()), int(0.9 * polar.Height()));
 
     GetDlgItem(IDC_CATALOGUE_PHOTO_GROUP)->GetWindowRect(&m_photoRect);
     ScreenToClient(&m_photoRect);
