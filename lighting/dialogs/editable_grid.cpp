@@ -94,6 +94,9 @@ void CEditableGrid::CommitEditor()
     m_editor.GetWindowText(text);
     const long row = GetRow(), col = GetCol();
     if (row >= GetFixedRows() && col >= GetFixedCols()) SetTextMatrix(row, col, text);
+    // The focus goes back to the grid first: an editor that loses it elsewhere asks for
+    // a commit, which would open it again over the cell.
+    if (CWnd::GetFocus() == &m_editor) SetFocus();
     m_editor.ShowWindow(SW_HIDE);
 }
 

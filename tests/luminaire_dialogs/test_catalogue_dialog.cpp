@@ -141,7 +141,7 @@ TEST_F(CatalogueDialog, ClosingWithoutAcceptingCopiesNothing)
              pv::test::OnNextDialog(IDD_LUMINAIRE_PROPERTIES,
                                     [](CDialog& p) { pv::test::PressButton(&p, IDC_LUMPROPS_CANCEL); });
              pv::test::PressButton(&d, IDC_CATALOGUE_ACCEPT);
-             EXPECT_TRUE(d.IsModalRunning()) << "the catalogue stays open";
+             EXPECT_TRUE(d.IsModalRunning() && d.IsWindowVisible()) << "the catalogue stays open";
              pv::test::PressButton(&d, IDC_CATALOGUE_CLOSE);
          },
          IDCANCEL},
