@@ -44,18 +44,19 @@ void CEditableGrid::PreSubclassWindow()
 
 void CEditableGrid::MakeEditorFont()
 {
-    const COleFont font = GetOleFont();
+    const COleFont gridFont = GetOleFont();
     LOGFONT lf;
-    lf.lfHeight = -MulDiv(int(font.GetSize().int64 & 0xFFFFFFFF), m_pixelsPerInchY, 720000);
-    lf.lfWeight = font.GetWeight();
-    lf.lfItalic = BYTE(font.GetItalic());
-    lf.lfUnderline = BYTE(font.GetUnderline());
-    lf.lfStrikeOut = BYTE(font.GetStrikethrough());
-    lf.lfCharSet = BYTE(font.GetCharset());
-    std::strncpy(lf.lfFaceName, font.GetName(), LF_FACESIZE - 1);
-    m_editorFont = std::make_unique<CFont>();
-    m_editorFont->CreateFontIndirect(&lf);
-    m_editor.SetFont(m_editorFont.get(), TRUE);
+    lf.lfHeight = -MulDiv(int(gridFont.GetSize().int64 & 0xFFFFFFFF), m_pixelsPerInchY, 720000);
+    lf.lfWeight = gridFont.GetWeight();
+    lf.lfItalic = BYTE(gridFont.GetItalic());
+    lf.lfUnderline = BYTE(gridFont.GetUnderline());
+    lf.lfStrikeOut = BYTE(gridFont.GetStrikethrough());
+    lf.lfCharSet = BYTE(gridFont.GetCharset());
+    std::strncpy(lf.lfFaceName, gridFont.GetName(), LF_FACESIZE - 1);
+    auto font = std::make_unique<CFont>();
+    font->CreateFontIndirect(&lf);
+    m_editor.SetFont(font.get(), TRUE);
+    m_editorFont = std::move(font);
 }
 
 bool CEditableGrid::EditorVisible() const
@@ -77,6 +78,8 @@ CRect CEditableGrid::CellRect() const
 
 void CEditableGrid::ShowEditor()
 {
+    // The dialogs scale the grid's font after it was taken over: the editor follows it.
+    MakeEditorFont();
     const CRect cell = CellRect();
     m_editor.MoveWindow(&cell, TRUE);
     m_editor.SetColors(CellColour(GetCellForeColor(), GetForeColor()),
