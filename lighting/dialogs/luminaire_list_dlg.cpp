@@ -40,10 +40,9 @@ void SetPlacementValue(LuminairePlacement& p, int col, double value)
 bool CellValid(int col, const CString& text)
 {
     if (col == kOrderCol) return RotationOrderOfName(text) >= 0;
-    if (!IsNumberText(text)) return false;
-    if (col <= 3) return true;
-    const double angle = LeadingDecimal(text);
-    return angle > -360.0 && angle < 360.0;
+    double value = 0.0;
+    if (!IsNumberText(text) || !ReadTypedNumber(text, value)) return false;
+    return col <= 3 || (value > -360.0 && value < 360.0);
 }
 
 }  // namespace
@@ -195,7 +194,7 @@ int CLuminaireListDlg::SaveGrid(int m)
 void CLuminaireListDlg::OnModelSelChange()
 {
     const int a = m_modelList.GetCurSel();
-    if (a == m_currentModel) return;
+    if (a < 0 || a == m_currentModel) return;
     if (SaveGrid(m_currentModel) == 1) {
         m_currentModel = a;
         FillPlacementGrid();

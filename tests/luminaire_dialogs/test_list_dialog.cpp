@@ -104,6 +104,8 @@ TEST_F(ListDialog, ShowsTheModelsAndTheFirstModelsPlacements)
 
 TEST_F(ListDialog, TypedCellsAreCheckedWhenSaved)
 {
+    const std::string tooLarge = "1" + std::string(400, '0');
+    const char* kTooLarge = tooLarge.c_str();
     const struct {
         int col;
         const char* text;
@@ -120,6 +122,7 @@ TEST_F(ListDialog, TypedCellsAreCheckedWhenSaved)
         {3, "1e3", false, {}, 0},
         {3, "2-", false, {}, 0},
         {1, "inf", false, {}, 0},
+        {1, kTooLarge, false, {}, 0},
         {7, "x->y->z", false, {}, 0},
         {7, "Z->Y->X", true, [](const LuminairePlacement& p) { return double(p.rotationOrder); }, 5.0},
         {7, "X->Z->Y", true, [](const LuminairePlacement& p) { return double(p.rotationOrder); }, 1.0},
