@@ -4,6 +4,9 @@
 // cell editor of the grid itself.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QWidget>
+
 #include "dialog_test_app.h"
 #include "grid_typing.h"
 #include "lighting/dialogs/luminaire_list_dlg.h"
@@ -262,7 +265,8 @@ TEST_F(ListDialog, CancelAfterEditsLeavesTheRoomAsItWas)
 
 TEST_F(ListDialog, TheCellEditorWritesIntoTheCellItWasOpenedOn)
 {
-    CString first, clicked, fixed, afterSecondDoubleClick;
+    CString first, clicked, fixed, afterSecondDoubleClick, scrolledText;
+    bool editorAfterScroll = true;
     COLORREF editorBack = 0, gridBack = 0;
     CRect editorRect, cellRect;
     Run([&](CDialog& d) {
@@ -291,12 +295,20 @@ TEST_F(ListDialog, TheCellEditorWritesIntoTheCellItWasOpenedOn)
         editorBack = g.Editor().BackgroundColor();
         gridBack = OleTranslateColor(g.GetBackColor());
         SaveShot(pv::test::GrabWindow(&d), "list_editor_es");
+        // Scrolling while the editor is open writes its text and hides it.
+        pv::test::TypeText(&g, g.GetDlgCtrlID(), "9");
+        g.Widget()->findChild<QScrollBar*>()->setValue(1);
+        pv::test::ProcessEvents();
+        scrolledText = g.GetTextMatrix(5, 1);
+        editorAfterScroll = g.EditorVisible();
     });
     EXPECT_EQ(afterSecondDoubleClick, "2.00") << "a double-click on the open editor changes nothing";
     EXPECT_EQ(first, "3.5");
     EXPECT_EQ(clicked, "2.50");
     EXPECT_EQ(fixed, "Y(m)") << "fixed cells take no edit";
     EXPECT_EQ(editorBack, gridBack);
+    EXPECT_EQ(scrolledText, "9");
+    EXPECT_FALSE(editorAfterScroll);
     EXPECT_NEAR(editorRect.left, cellRect.left, 1);
     EXPECT_NEAR(editorRect.right, cellRect.right, 1);
     EXPECT_NEAR(editorRect.bottom, cellRect.bottom, 1);
