@@ -4,6 +4,8 @@
 #include "editors/room/room_props_dlg.h"
 #include "editors/room/work_plane_dlg.h"
 #include "lib/KPWDLL.h"
+#include "lighting/dialogs/luminaire_catalog_dlg.h"
+#include "lighting/dialogs/luminaire_list_dlg.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
 #include "resources/command_ids.h"
@@ -34,8 +36,8 @@ ViewCommandTable CPalvendoVXView::RoomCommands()
     return rows;
 }
 
-// The room editors, the luminaire catalogue and list and the two calculations come
-// with later parts of the program: their commands say so.
+// The room and layout editors and the two calculations come with later parts of the
+// program: their commands say so.
 void CPalvendoVXView::OnNewRoom()
 {
     NotAvailable();
@@ -92,7 +94,14 @@ void CPalvendoVXView::OnWorkPlaneHeight()
 
 void CPalvendoVXView::OnAddLuminaireModels()
 {
-    NotAvailable();
+    CLuminaireCatalogDlg dlg;
+    dlg.m_language = m_project.m_language;
+    dlg.m_programFolder = m_project.m_baseFolder;
+    dlg.m_room = &m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
+    if (dlg.DoModal() != IDOK) return;
+    m_modified = 1;
+    m_panel.Refresh(1);
+    Invalidate(TRUE);
 }
 
 void CPalvendoVXView::OnRoomObjects()
@@ -121,12 +130,20 @@ void CPalvendoVXView::OnRoutesAndControlPoints()
 
 void CPalvendoVXView::OnLuminaireList()
 {
-    const CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
+    CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
     if (room.m_models.empty()) {
         AfxMessageBox(KPWT(236));
         return;
     }
-    NotAvailable();
+    CLuminaireListDlg dlg;
+    dlg.m_language = m_project.m_language;
+    dlg.m_programFolder = m_project.m_baseFolder;
+    dlg.m_room = &room;
+    dlg.DoModal();
+    m_modified = 1;
+    room.CountLuminairesPerModel();
+    CheckCalculationCurrent();
+    Invalidate(FALSE);
 }
 
 void CPalvendoVXView::OnDistributeLuminaires()
