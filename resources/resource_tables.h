@@ -11,5 +11,8 @@ void RegisterShellMenus();
 void RegisterShellStrings();
 void RegisterShellAccelerators();
 void RegisterShellToolbar();
+// The calculation dialogs' templates and icons.
+void RegisterCalculationDialogs();
+void RegisterCalculationPictures();
 
 }  // namespace pv

@@ -12,6 +12,7 @@ void RegisterProgramResources()
     RegisterShellStrings();
     RegisterShellAccelerators();
     RegisterShellToolbar();
+    RegisterCalculationDialogs();
 }
 
 }  // namespace pv
