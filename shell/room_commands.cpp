@@ -1,6 +1,7 @@
 // The view's room and calculation commands and the check that a room's stored calculation is current.
 #include "lib/KPWDLL.h"
 #include "lighting/dialogs/calc_rooms_dlg.h"
+#include "lighting/dialogs/inverse_calc_dlg.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
 #include "resources/command_ids.h"
@@ -121,7 +122,21 @@ void CPalvendoVXView::OnInverseCalculation()
         AfxMessageBox(KPWT(229));
         return;
     }
-    NotAvailable();
+    CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
+    CInverseCalcDlg dlg;
+    dlg.m_language = m_project.m_language;
+    dlg.m_room = &room;
+    dlg.m_baseFolder = m_project.m_baseFolder;
+    dlg.m_projectName = m_panel.ProjectName();
+    const bool ready = m_panel.IsReady();
+    m_panel.SetReady(false);
+    dlg.DoModal();
+    m_panel.SetReady(ready);
+    m_modified = 1;
+    room.CountLuminairesPerModel();
+    m_panel.Refresh(1);
+    CheckCalculationCurrent();
+    ClearCurrentRoomFlags();
 }
 
 void CPalvendoVXView::ClearCurrentRoomFlags()

@@ -94,7 +94,7 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         {"calculation of an unsaved project", ID_CALCULATE_ROOMS, true, false, {"T229"}},
         {"calculation", ID_CALCULATE_ROOMS_BUTTON, true, true, {}, IDD_CALC_ROOMS},
         {"inverse calculation of an unsaved project", ID_INVERSE_CALCULATION, true, false, {"T229"}},
-        {"inverse calculation", ID_INVERSE_CALCULATION_BUTTON, true, true, {"T436"}},
+        {"inverse calculation", ID_INVERSE_CALCULATION_BUTTON, true, true, {}, IDD_INVERSE_CALC},
         {"new room", ID_ROOM_NEW, false, false, {"T436"}},
         {"room editor", ID_ROOM_EDIT, false, false, {"T436"}},
         {"room properties", ID_ROOM_PROPERTIES, false, false, {"T436"}},
