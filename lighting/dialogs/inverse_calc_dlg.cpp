@@ -121,6 +121,8 @@ void CInverseCalcDlg::FillObjectives()
         row(1 + i, room.m_routes[i].name, room.m_routes[i].requiredIlluminance);
     for (size_t i = 0; i < C; ++i)
         row(1 + R + i, room.m_controlPoints[i].name, room.m_controlPoints[i].requiredIlluminance);
+    // Every row scrolls: the first one is the top.
+    m_objectives.SetTopRow(0);
 }
 
 void CInverseCalcDlg::DoDataExchange(CDataExchange* dx)
