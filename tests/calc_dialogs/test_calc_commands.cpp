@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "lighting/dialogs/calc_rooms_dlg.h"
+#include "lighting/dialogs/inverse_calc_dlg.h"
+#include "roomview/plan_viewport.h"
+#include "tests/test_rooms.h"
 #include "lighting/result_files.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -74,6 +77,75 @@ TEST_F(ExampleProject, CalculatingEveryRoomWritesTheirResultsAndSetsTheirFlags)
     pv::test::ClearMessageBoxes();
     view->CheckCalculationCurrent();
     EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
+}
+
+// Whether a pixel of the colour lies within r pixels of p.
+bool ColourNear(const QImage& image, POINT p, int r, COLORREF colour)
+{
+    const QRgb want = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    for (int y = p.y - r; y <= p.y + r; ++y)
+        for (int x = p.x - r; x <= p.x + r; ++x)
+            if (image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) return true;
+    return false;
+}
+
+class InverseCommand : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Start();
+        CRoom room = SquareRoom(6);
+        room.m_name = "Aula";
+        room.m_gridPoints = 6;
+        room.m_targetRoom = 1.0;
+        room.m_models = {IsotropicModel("ISO", 1000)};
+        view->m_panel.Rooms() = {room};
+        view->RebuildRoomTabs();
+        view->m_panel.SetProjectName("OBRA.PRO");
+        view->m_panel.Refresh(1);
+        pv::test::ClearMessageBoxes();
+    }
+    QImage PlanPage()
+    {
+        view->m_panel.SetCurrentPage(1);
+        view->m_panel.Invalidate(TRUE);
+        return pv::test::GrabWindow(&view->m_panel);
+    }
+};
+
+TEST_F(InverseCommand, ThePlacedLayoutIsInTheRoomAndOnItsPlan)
+{
+    const QImage before = PlanPage();
+    const CRoom& room = view->m_panel.Rooms()[0];
+    view->m_modified = 0;
+    pv::test::QueueMessageBoxReply(IDYES);
+    pv::test::QueueMessageBoxReply(IDYES);
+    pv::test::QueueMessageBoxReply(IDOK);
+    pv::test::OnNextDialog(IDD_INVERSE_CALC, [&](CDialog& d) {
+        auto& dlg = static_cast<CInverseCalcDlg&>(d);
+        pv::test::PressButton(&dlg, IDC_INVERSE_BY_MODEL);
+        pv::test::PressButton(&dlg, IDOK);
+        ASSERT_TRUE(pv::test::PumpUntil([&] { return dlg.GetRunState() == runStopped; }, 60000));
+        pv::test::SelectItem(&dlg, IDC_INVERSE_RESULTS, 0);
+        pv::test::PressButton(&dlg, IDC_INVERSE_PLACE);
+    });
+    Command(ID_INVERSE_CALCULATION);
+    ASSERT_GT(room.m_placements.size(), 1u);
+    EXPECT_EQ(room.m_models[0].placedCount, int(room.m_placements.size()));
+    EXPECT_EQ(view->m_modified, 1);
+    EXPECT_TRUE(view->m_panel.IsReady());
+    const QImage after = PlanPage();
+    after.save(PV_BINARY_DIR "/inverse_placed_plan.png");
+    const RECT box = view->m_panel.Layout().drawingBox;
+    const PlanViewport mapping(DeviceBox{box.left, box.bottom, box.right - box.left}, 1,
+                               WorldBox{room.m_minX, room.m_minY, room.m_maxX, room.m_maxY});
+    const COLORREF luminaire = view->m_project.m_pens[6].colour;
+    for (const LuminairePlacement& p : room.m_placements) {
+        const POINT at = mapping.ToDevice(p.position.x, p.position.y);
+        EXPECT_TRUE(ColourNear(after, at, 6, luminaire)) << p.position.x << ", " << p.position.y;
+        EXPECT_FALSE(ColourNear(before, at, 6, luminaire)) << p.position.x << ", " << p.position.y;
+    }
 }
 
 }  // namespace
