@@ -1,6 +1,7 @@
 #include "lighting/dialogs/calc_rooms_dlg.h"
 
 #include "lib/KPWDLL.h"
+#include "lighting/dialogs/calc_snapshot.h"
 #include "platform/ddx.h"
 #include "platform/msgbox.h"
 #include "platform/resource.h"
@@ -99,7 +100,7 @@ void CCalcRoomsDlg::OnStartStop()
 
     m_job = CalcRoomsJob();
     if (m_rooms)
-        m_job.rooms = *m_rooms;
+        m_job.rooms = CalculationCopies(*m_rooms, m_programFolder);
     m_job.programFolder = m_programFolder;
     m_job.projectName = m_projectName;
     m_job.transparentObjects = m_transparent;

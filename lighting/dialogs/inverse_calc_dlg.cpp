@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lib/KPWDLL.h"
+#include "lighting/dialogs/calc_snapshot.h"
 #include "lighting/dialogs/format_check.h"
 #include "lighting/dialogs/inverse_result_rows.h"
 #include "platform/ddx.h"
@@ -259,7 +260,7 @@ void CInverseCalcDlg::OnCalculate()
     // A search that has set its end state may still be refreshing the run button.
     WaitForWorker();
     m_job = InverseSearchJob();
-    m_job.room = *m_room;
+    m_job.room = CalculationCopies({*m_room}, m_baseFolder)[0];
     m_job.working = PrepareWorkingRoom(m_job.room);
     m_job.models = std::move(models);
     m_job.baseFolder = m_baseFolder;

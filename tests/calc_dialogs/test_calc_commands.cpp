@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "lighting/dialogs/calc_rooms_dlg.h"
+#include "lighting/dialogs/calc_snapshot.h"
 #include "lighting/dialogs/inverse_calc_dlg.h"
+#include "lighting/worker_pool.h"
 #include "roomview/plan_viewport.h"
 #include "tests/test_rooms.h"
 #include "lighting/result_files.h"
@@ -47,6 +49,9 @@ TEST_F(ExampleProject, CalculatingEveryRoomWritesTheirResultsAndSetsTheirFlags)
 {
     Panel().SetCurrentRoom(1);
     for (const CRoom& room : Panel().Rooms()) ASSERT_EQ(room.m_results, 0) << room.m_name;
+    // The last room was never shown: its objects have no meshes yet.
+    ASSERT_FALSE(Panel().Rooms()[2].m_objects.empty());
+    ASSERT_TRUE(Panel().Rooms()[2].m_objectMeshes.empty());
     bool drawnMeanwhile = true;
     pv::test::QueueMessageBoxReply(IDOK);
     pv::test::OnNextDialog(IDD_CALC_ROOMS, [&](CDialog& d) {
@@ -71,6 +76,22 @@ TEST_F(ExampleProject, CalculatingEveryRoomWritesTheirResultsAndSetsTheirFlags)
         EXPECT_EQ(ReadAll(RoomFile(room, "puntos.dat")).size(), 12u) << room.m_name;
         EXPECT_TRUE(std::filesystem::exists(RoomFile(room, "pro.dat"))) << room.m_name;
     }
+    // The calculated light is that of each room with its objects in it.
+    calc_test::RecordingCalcHost host;
+    WorkerPool pool(2);
+    const CRoom& last = Panel().Rooms()[2];
+    std::vector<double> stored(size_t(last.m_gridPoints * last.m_gridPoints));
+    const std::string grid = ReadAll(RoomFile(last, "recinto.dat"));
+    ASSERT_EQ(grid.size(), stored.size() * 8);
+    std::memcpy(stored.data(), grid.data(), grid.size());
+    auto floorValues = [&](const CRoom& room) {
+        const RoomCalcResult r = CalculateRoomFast(room, {folder.Path(), false, &host}, pool);
+        std::vector<double> values(r.values.begin(), r.values.begin() + long(stored.size()));
+        for (double& v : values) v *= room.m_maintenance;
+        return values;
+    };
+    EXPECT_EQ(floorValues(CalculationCopies({last}, folder.Path())[0]), stored);
+    EXPECT_NE(floorValues(last), stored);
     // The current room's placements lose the marks the calculation gave them.
     for (const LuminairePlacement& p : Panel().Rooms()[1].m_placements) EXPECT_EQ(p.selected, 0);
     // The stored calculation is the room as it stands.
