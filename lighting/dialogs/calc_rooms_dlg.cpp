@@ -11,14 +11,11 @@
 
 namespace {
 
-// Sent by the worker to the dialog when a room is done; lParam: a RoomReport.
-constexpr UINT kRoomDoneMessage = WM_USER + 0x200;
-
-struct RoomReport {
-    int room;
-    const std::vector<int>* participation;
-    bool resultsWritten;
-};
+// Posted by the worker when what it shows must be seen at once (its end).
+constexpr UINT kProgressMessage = WM_USER + 0x202;
+// While a worker runs, its progress is shown every 50 ms.
+constexpr UINT_PTR kProgressTimer = 1;
+constexpr UINT kProgressInterval = 50;
 
 }  // namespace
 
@@ -27,6 +24,7 @@ CCalcRoomsDlg::CCalcRoomsDlg() : CDialog(IDD_CALC_ROOMS)
     OnCommandId(IDC_CALC_RUN, [this] { OnStartStop(); });
     OnCommandId(IDC_CALC_ALL, [this] { OnSelectAll(); });
     OnCommandId(IDC_CALC_NONE, [this] { OnSelectNone(); });
+    OnNotifyCode(IDC_CALC_ROOM_LIST, LBN_SELCHANGE, [this] { MirrorSelection(); });
 }
 
 CCalcRoomsDlg::~CCalcRoomsDlg()
@@ -35,6 +33,15 @@ CCalcRoomsDlg::~CCalcRoomsDlg()
     if (m_runState == runRunning)
         m_runState = runStopRequested;
     WaitForWorker();
+}
+
+INT_PTR CCalcRoomsDlg::DoModal()
+{
+    const INT_PTR result = CDialog::DoModal();
+    if (m_runState == runRunning)
+        m_runState = runStopRequested;
+    WaitForWorker();
+    return result;
 }
 
 BOOL CCalcRoomsDlg::OnInitDialog()
@@ -49,6 +56,7 @@ BOOL CCalcRoomsDlg::OnInitDialog()
             m_roomList.AddString(room.m_name);
     for (int i = 0; i < m_roomList.GetCount(); ++i)
         m_roomList.SetSel(i, TRUE);
+    MirrorSelection();
     SetDlgItemText(IDC_CALC_ROOMS_GROUP, KPWT(2) + ":");
     SetDlgItemText(IDC_CALC_TOTAL_LABEL, KPWT(2) + ":");
     SetDlgItemText(IDC_CALC_PARAMETERS_GROUP, KPWT(308) + ":");
@@ -60,7 +68,7 @@ BOOL CCalcRoomsDlg::OnInitDialog()
     SetWindowText(KPWT(5));
     static_cast<CButton*>(GetDlgItem(IDCANCEL))->SetIcon(LoadIconResource(IDI_CANCEL));
     m_runState = runIdle;
-    UpdateRunButton();
+    ShowRunButton();
     return TRUE;
 }
 
@@ -96,7 +104,7 @@ void CCalcRoomsDlg::OnStartStop()
     m_totalProgress.SetPos(0);
     m_runState = runRunning;
     m_transparent = m_transparentOption.GetCheck() == BST_CHECKED ? 1 : 0;
-    UpdateRunButton();
+    ShowRunButton();
 
     m_job = CalcRoomsJob();
     if (m_rooms)
@@ -106,7 +114,14 @@ void CCalcRoomsDlg::OnStartStop()
     m_job.transparentObjects = m_transparent;
     m_job.threads = m_threads;
     m_job.host = this;
-    m_shownRoomPosition = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_sharedMutex);
+        m_statusText.GetWindowText(m_progress.status);
+        m_progress.roomPosition = 0;
+        m_progress.totalPosition = 0;
+    }
+    m_progressPending = false;
+    SetTimer(kProgressTimer, kProgressInterval);
     m_thread.reset(AfxBeginThread(CalcRoomsThreadProc, &m_job));
 }
 
@@ -114,18 +129,29 @@ void CCalcRoomsDlg::OnSelectAll()
 {
     for (int i = 0; i < m_roomList.GetCount(); ++i)
         m_roomList.SetSel(i, TRUE);
+    MirrorSelection();
 }
 
 void CCalcRoomsDlg::OnSelectNone()
 {
     for (int i = 0; i < m_roomList.GetCount(); ++i)
         m_roomList.SetSel(i, FALSE);
+    MirrorSelection();
+}
+
+void CCalcRoomsDlg::MirrorSelection()
+{
+    std::lock_guard<std::mutex> lock(m_sharedMutex);
+    m_selected.resize(size_t(std::max(0, m_roomList.GetCount())));
+    for (size_t i = 0; i < m_selected.size(); ++i)
+        m_selected[i] = m_roomList.GetSel(int(i)) > 0;
 }
 
 void CCalcRoomsDlg::OnOK()
 {
-    if (m_thread)
+    if (m_thread && m_runState != runStopped)
         return;
+    WaitForWorker();
     CDialog::OnOK();
 }
 
@@ -143,12 +169,31 @@ void CCalcRoomsDlg::WaitForWorker()
         return;
     m_thread->WaitPumping();
     m_thread.reset();
+    KillTimer(kProgressTimer);
+    ApplyDoneRooms();
 }
 
-void CCalcRoomsDlg::UpdateRunButton()
+void CCalcRoomsDlg::ApplyDoneRooms()
 {
-    const HICON icon = LoadIconResource(m_runState == runRunning ? IDI_CALC_STOP : IDI_CALC_RUN);
-    m_runButton.SendMessage(BM_SETIMAGE, IMAGE_ICON, LPARAM(icon));
+    std::vector<DoneRoom> done;
+    {
+        std::lock_guard<std::mutex> lock(m_sharedMutex);
+        done.swap(m_doneRooms);
+    }
+    for (const DoneRoom& report : done) {
+        if (!m_rooms || report.room < 0 || report.room >= int(m_rooms->size()))
+            continue;
+        CRoom& room = (*m_rooms)[size_t(report.room)];
+        for (size_t i = 0; i < room.m_placements.size() && i < report.participation.size(); ++i)
+            room.m_placements[i].selected = report.participation[i];
+        if (report.resultsWritten)
+            room.m_results = 1;
+    }
+}
+
+void CCalcRoomsDlg::ShowRunButton()
+{
+    m_runButton.SetIcon(LoadIconResource(m_runState == runRunning ? IDI_CALC_STOP : IDI_CALC_RUN));
 }
 
 CString CCalcRoomsDlg::LanguageText(int number)
@@ -158,37 +203,81 @@ CString CCalcRoomsDlg::LanguageText(int number)
 
 bool CCalcRoomsDlg::IsRoomSelected(int room)
 {
-    return m_roomList.SendMessage(LB_GETSEL, WPARAM(room)) > 0;
+    std::lock_guard<std::mutex> lock(m_sharedMutex);
+    return room >= 0 && room < int(m_selected.size()) && m_selected[size_t(room)];
+}
+
+void CCalcRoomsDlg::ChangeProgress(const std::function<void(Progress&)>& change, bool now)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_sharedMutex);
+        change(m_progress);
+    }
+    // The timer shows it; one message at most waits for the window thread.
+    if (!m_progressPending.exchange(true) && now)
+        PostMessage(kProgressMessage);
+}
+
+void CCalcRoomsDlg::OnTimer(UINT_PTR id)
+{
+    if (id != kProgressTimer)
+        return;
+    if (m_progressPending)
+        ShowProgress();
+    if (m_runState == runStopped)
+        KillTimer(kProgressTimer);
+}
+
+void CCalcRoomsDlg::ShowProgress()
+{
+    m_progressPending = false;
+    ApplyDoneRooms();
+    Progress p;
+    {
+        std::lock_guard<std::mutex> lock(m_sharedMutex);
+        p = m_progress;
+    }
+    CString shown;
+    m_statusText.GetWindowText(shown);
+    if (shown != p.status)
+        m_statusText.SetWindowText(p.status);
+    m_roomProgress.SetRange32(0, p.roomUpper);
+    m_roomProgress.SetPos(p.roomPosition);
+    m_totalProgress.SetPos(p.totalPosition);
+    ShowRunButton();
 }
 
 void CCalcRoomsDlg::SetStatusText(const CString& text)
 {
-    m_statusText.SendMessage(WM_SETTEXT, 0, LPARAM(static_cast<const char*>(text)));
+    ChangeProgress([&](Progress& p) { p.status = text; });
 }
 
 void CCalcRoomsDlg::SetRoomProgressRange(int upper)
 {
-    m_roomProgress.SendMessage(PBM_SETRANGE32, 0, LPARAM(upper));
-    m_roomProgress.SendMessage(PBM_SETSTEP, 1);
-    m_shownRoomPosition = -1;
+    ChangeProgress([&](Progress& p) {
+        p.roomUpper = upper;
+        p.roomPosition = 0;
+    });
 }
 
 void CCalcRoomsDlg::SetRoomProgress(int position)
 {
-    // The bar is only told of a position it does not show yet.
-    if (m_shownRoomPosition.exchange(position) == position)
-        return;
-    m_roomProgress.SendMessage(PBM_SETPOS, WPARAM(position));
+    ChangeProgress([&](Progress& p) { p.roomPosition = position; });
 }
 
 void CCalcRoomsDlg::SetTotalProgress(int position)
 {
-    m_totalProgress.SendMessage(PBM_SETPOS, WPARAM(position));
+    ChangeProgress([&](Progress& p) { p.totalPosition = position; });
 }
 
 void CCalcRoomsDlg::StepTotalProgress()
 {
-    m_totalProgress.SendMessage(PBM_STEPIT);
+    ChangeProgress([&](Progress& p) { ++p.totalPosition; });
+}
+
+void CCalcRoomsDlg::UpdateRunButton()
+{
+    ChangeProgress([](Progress&) {}, true);
 }
 
 void CCalcRoomsDlg::ShowMessage(const CString& text)
@@ -198,23 +287,17 @@ void CCalcRoomsDlg::ShowMessage(const CString& text)
 
 void CCalcRoomsDlg::RoomDone(int room, const std::vector<int>& participation, bool resultsWritten)
 {
-    RoomReport report{room, &participation, resultsWritten};
-    SendMessage(kRoomDoneMessage, 0, LPARAM(&report));
+    {
+        std::lock_guard<std::mutex> lock(m_sharedMutex);
+        m_doneRooms.push_back({room, participation, resultsWritten});
+    }
+    ChangeProgress([](Progress&) {}, true);
 }
 
 LRESULT CCalcRoomsDlg::WindowProc(UINT message, WPARAM w, LPARAM l)
 {
-    if (message != kRoomDoneMessage)
+    if (message != kProgressMessage)
         return CDialog::WindowProc(message, w, l);
-    // On this thread: the room's marks and its results flag.
-    const RoomReport& report = *reinterpret_cast<const RoomReport*>(l);
-    if (!m_rooms || report.room < 0 || report.room >= int(m_rooms->size()))
-        return 0;
-    CRoom& room = (*m_rooms)[size_t(report.room)];
-    const std::vector<int>& marks = *report.participation;
-    for (size_t i = 0; i < room.m_placements.size() && i < marks.size(); ++i)
-        room.m_placements[i].selected = marks[i];
-    if (report.resultsWritten)
-        room.m_results = 1;
+    ShowProgress();
     return 0;
 }

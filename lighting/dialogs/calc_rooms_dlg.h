@@ -1,12 +1,14 @@
 // The room calculation: the project's rooms to calculate, the transparent-objects
 // option, one button that starts and stops the worker, two progress bars and a
 // status text. The worker calculates copies of the rooms taken at the start; the
-// results flags and participation marks come back into the rooms on this thread.
+// results flags and participation marks come back into the rooms on the window
+// thread, and the worker never waits for the window thread to show its progress.
 #pragma once
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "lighting/calculation.h"
@@ -19,6 +21,8 @@ public:
     CCalcRoomsDlg();
     ~CCalcRoomsDlg() override;
 
+    // However the dialog was closed, its worker has ended when this returns.
+    INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     // Enter: closes only while no worker runs.
@@ -26,11 +30,13 @@ public:
     // Asks a running worker to stop and waits for its end, dispatching, then closes.
     void OnCancel() override;
     LRESULT WindowProc(UINT message, WPARAM w, LPARAM l) override;
+    void OnTimer(UINT_PTR id) override;
 
     void OnStartStop();
     void OnSelectAll();
     void OnSelectNone();
-    void UpdateRunButton() override;
+    // Icon 143 while running, 145 otherwise: at once on the window thread.
+    void ShowRunButton();
     int GetRunState() const { return m_runState.load(); }
     // Whether a worker thread exists that has not been waited for.
     bool WorkerAlive() const { return m_thread != nullptr; }
@@ -44,6 +50,7 @@ public:
     void SetRoomProgress(int position) override;
     void SetTotalProgress(int position) override;
     void StepTotalProgress() override;
+    void UpdateRunButton() override;
     void ShowMessage(const CString& text) override;
     void RoomDone(int room, const std::vector<int>& participation, bool resultsWritten) override;
 
@@ -69,9 +76,34 @@ public:
 
 private:
     void WaitForWorker();
+    // What the worker has to show: it changes these and the window thread shows the
+    // latest of them when it next gets to it, so the worker never waits for a paint.
+    struct Progress {
+        CString status;
+        int roomUpper = 100;
+        int roomPosition = 0;
+        int totalPosition = 0;
+    };
+    // now: shown as soon as the window thread gets to it, not at the next tick.
+    void ChangeProgress(const std::function<void(Progress&)>& change, bool now = false);
+    void ShowProgress();
+    // The list's selection as the worker reads it, kept on every change of the list.
+    void MirrorSelection();
+    // On this thread: the marks and results flags of the rooms the worker has done.
+    void ApplyDoneRooms();
+    struct DoneRoom {
+        int room;
+        std::vector<int> participation;
+        bool resultsWritten;
+    };
 
     std::atomic<int> m_runState{runIdle};
-    std::atomic<int> m_shownRoomPosition{-1};
+    // Guards what the worker and the window thread share: progress, selection, rooms done.
+    std::mutex m_sharedMutex;
+    Progress m_progress;
+    std::vector<bool> m_selected;
+    std::vector<DoneRoom> m_doneRooms;
+    std::atomic<bool> m_progressPending{false};
     CalcRoomsJob m_job;
     std::unique_ptr<CWinThread> m_thread;
 };

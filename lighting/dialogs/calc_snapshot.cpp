@@ -6,7 +6,9 @@ std::vector<CRoom> CalculationCopies(const std::vector<CRoom>& rooms, const CStr
 {
     std::vector<CRoom> copies = rooms;
     const ObjectCatalogue catalogue(programFolder + "\\obj");
+    // A shown room's meshes are loaded already, one per object.
     for (CRoom& room : copies)
-        room.LoadObjectMeshes(catalogue);
+        if (room.m_objectMeshes.size() < room.m_objects.size())
+            room.LoadObjectMeshes(catalogue);
     return copies;
 }

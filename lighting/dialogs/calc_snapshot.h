@@ -6,5 +6,6 @@
 
 #include "model/room.h"
 
-// Copies of the rooms with their object meshes loaded from programFolder\obj.
+// Copies of the rooms; those with fewer meshes than objects get their meshes from
+// programFolder\obj.
 std::vector<CRoom> CalculationCopies(const std::vector<CRoom>& rooms, const CString& programFolder);

@@ -58,6 +58,15 @@ CInverseCalcDlg::~CInverseCalcDlg()
     WaitForWorker();
 }
 
+INT_PTR CInverseCalcDlg::DoModal()
+{
+    const INT_PTR result = CDialog::DoModal();
+    if (m_runState == runRunning)
+        m_runState = runStopRequested;
+    WaitForWorker();
+    return result;
+}
+
 BOOL CInverseCalcDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();

@@ -20,6 +20,8 @@ public:
     CInverseCalcDlg();
     ~CInverseCalcDlg() override;
 
+    // However the dialog was closed, its worker has ended when this returns.
+    INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     // The run button (and Enter): starts a search, or asks a running one to stop.

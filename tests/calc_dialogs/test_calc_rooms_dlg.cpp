@@ -82,10 +82,13 @@ TEST_F(CalcRoomsDialog, OpensWithEveryRoomSelectedAndRefusesToStartWithNone)
 TEST_F(CalcRoomsDialog, StopInTheMiddleKeepsThePreviousResultsOfTheRoom)
 {
     pv::test::QueueMessageBoxReply(IDOK);
-    Run(8, [&](CCalcRoomsDlg& dlg) {
+    const INT_PTR closed = Run(8, [&](CCalcRoomsDlg& dlg) {
         pv::test::PressButton(&dlg, IDC_CALC_RUN);
         ASSERT_TRUE(Ended(dlg));
+        // Enter closes the dialog once the run is over.
+        pv::test::PressKey(&dlg, VK_RETURN);
     });
+    EXPECT_EQ(closed, IDOK);
     ASSERT_EQ(rooms[0].m_results, 1);
     EXPECT_EQ(ShownTexts(), std::vector<CString>{"T281"});
     EXPECT_EQ(saved, std::vector<CString>{"obra.pro"});
@@ -114,6 +117,27 @@ TEST_F(CalcRoomsDialog, StopInTheMiddleKeepsThePreviousResultsOfTheRoom)
     EXPECT_EQ(rooms[0].m_results, 1);
     EXPECT_EQ(ReadAll(ResultFile("recinto.dat")), before);
     for (const LuminairePlacement& p : rooms[0].m_placements) ASSERT_EQ(p.selected, 5);
+}
+
+TEST_F(CalcRoomsDialog, ARoomDeselectedBeforeTheWorkerReachesItIsSkipped)
+{
+    rooms.push_back(SquareRoom(4));
+    rooms[1].m_name = "Aula";
+    rooms[1].m_models = {IsotropicModel("ISO", 1000)};
+    rooms[1].m_placements = {Placement(2, 2, 2.5, 1)};
+    rooms[1].CountLuminairesPerModel();
+    pv::test::QueueMessageBoxReply(IDOK);
+    Run(1, [&](CCalcRoomsDlg& dlg) {
+        StartAndWaitForProgress(dlg);
+        pv::test::PressButton(&dlg, IDC_CALC_NONE);
+        ASSERT_TRUE(Ended(dlg));
+        pv::test::PressButton(&dlg, IDCANCEL);
+    });
+    EXPECT_EQ(rooms[0].m_results, 1);
+    EXPECT_EQ(rooms[1].m_results, 0);
+    EXPECT_FALSE(std::filesystem::exists(
+        Resolved(RoomResultFolder(folder.Path(), "Calculos", "OBRA.PRO", "Aula") + "\\puntos.dat")));
+    EXPECT_EQ(ShownTexts(), std::vector<CString>{"T281"});
 }
 
 TEST_F(CalcRoomsDialog, CancelWhileRunningClosesOnlyAfterTheWorkerHasEnded)
