@@ -291,7 +291,7 @@ void CCalcRoomsDlg::RoomDone(int room, const std::vector<int>& participation, bo
         std::lock_guard<std::mutex> lock(m_sharedMutex);
         m_doneRooms.push_back({room, participation, resultsWritten});
     }
-    ChangeProgress([](Progress&) {}, true);
+    ChangeProgress([](Progress&) {});
 }
 
 LRESULT CCalcRoomsDlg::WindowProc(UINT message, WPARAM w, LPARAM l)
