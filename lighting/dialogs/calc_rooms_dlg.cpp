@@ -121,6 +121,7 @@ void CCalcRoomsDlg::OnStartStop()
         m_progress.totalPosition = 0;
     }
     m_progressPending = false;
+    m_progressPosted = false;
     SetTimer(kProgressTimer, kProgressInterval);
     m_thread.reset(AfxBeginThread(CalcRoomsThreadProc, &m_job));
 }
@@ -170,7 +171,8 @@ void CCalcRoomsDlg::WaitForWorker()
     m_thread->WaitPumping();
     m_thread.reset();
     KillTimer(kProgressTimer);
-    ApplyDoneRooms();
+    // What the worker showed last, and the rooms it finished.
+    ShowProgress();
 }
 
 void CCalcRoomsDlg::ApplyDoneRooms()
@@ -214,18 +216,15 @@ void CCalcRoomsDlg::ChangeProgress(const std::function<void(Progress&)>& change,
         change(m_progress);
     }
     // The timer shows it; one message at most waits for the window thread.
-    if (!m_progressPending.exchange(true) && now)
+    m_progressPending = true;
+    if (now && !m_progressPosted.exchange(true))
         PostMessage(kProgressMessage);
 }
 
 void CCalcRoomsDlg::OnTimer(UINT_PTR id)
 {
-    if (id != kProgressTimer)
-        return;
-    if (m_progressPending)
+    if (id == kProgressTimer && m_progressPending)
         ShowProgress();
-    if (m_runState == runStopped)
-        KillTimer(kProgressTimer);
 }
 
 void CCalcRoomsDlg::ShowProgress()
@@ -298,6 +297,7 @@ LRESULT CCalcRoomsDlg::WindowProc(UINT message, WPARAM w, LPARAM l)
 {
     if (message != kProgressMessage)
         return CDialog::WindowProc(message, w, l);
+    m_progressPosted = false;
     ShowProgress();
     return 0;
 }

@@ -103,7 +103,8 @@ private:
     Progress m_progress;
     std::vector<bool> m_selected;
     std::vector<DoneRoom> m_doneRooms;
-    std::atomic<bool> m_progressPending{false};
+    std::atomic<bool> m_progressPending{false};  // changed since last shown
+    std::atomic<bool> m_progressPosted{false};   // a message to show it is on its way
     CalcRoomsJob m_job;
     std::unique_ptr<CWinThread> m_thread;
 };

@@ -107,7 +107,8 @@ TEST_F(CalcRoomsDialog, StopInTheMiddleKeepsThePreviousResultsOfTheRoom)
         pv::test::PressButton(&dlg, IDC_CALC_RUN);
         EXPECT_NE(dlg.GetRunState(), runRunning);
         ASSERT_TRUE(Ended(dlg));
-        pv::test::PumpUntil([] { return false; }, 50);
+        // The end is shown soon after.
+        EXPECT_TRUE(pv::test::PumpUntil([&] { return Text(dlg.m_statusText) == "T372:"; }, 5000));
         EXPECT_TRUE(ShowsIcon(dlg, IDI_CALC_RUN));
         EXPECT_STREQ(Text(dlg.m_statusText), "T372:");
         EXPECT_EQ(dlg.m_roomProgress.GetPos(), 0);
