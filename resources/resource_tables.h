@@ -16,5 +16,8 @@ void RegisterShellToolbar();
 void RegisterEditorDialogs();
 void RegisterEditorResources();
 void RegisterRoomDialogs();
+// The calculation dialogs' templates and icons.
+void RegisterCalculationDialogs();
+void RegisterCalculationPictures();
 
 }  // namespace pv
