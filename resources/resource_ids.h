@@ -13,6 +13,12 @@ constexpr UINT IDD_PROJECT_PROPERTIES = 133;
 constexpr UINT IDD_SPLASH = 161;
 constexpr UINT IDD_START_CHOICE = 163;
 constexpr UINT IDD_LIST_CHOICE = 166;
+// The objects editor's dialogs.
+constexpr UINT IDD_OBJECT_PROPERTIES = 149;
+constexpr UINT IDD_OBJECT_SELECT = 259;
+// The luminaire layout editor's dialogs.
+constexpr UINT IDD_LUMINAIRE_PROPERTIES = 142;
+constexpr UINT IDD_LAYOUT_COLOURS = 277;
 
 // The main window's menu, toolbar (and its strip bitmap), accelerators and the document
 // template's strings.
@@ -29,8 +35,12 @@ constexpr UINT IDB_START_CHOICES = 164;
 constexpr UINT IDI_PROGRAM = 128;
 constexpr UINT IDI_CANCEL = 176;
 constexpr UINT IDI_OK = 179;
+constexpr UINT IDI_REFRESH_PREVIEW = 286;
+constexpr UINT IDI_IMPORT_3DS = 289;
 
 // Child windows created at run time: the project panel on the form, the 3D room window
 // on the panel.
 constexpr UINT IDC_PROJECT_PANEL = 130;
 constexpr UINT IDC_ROOM_GL = 131;
+// The object preview on the object dialogs.
+constexpr UINT IDC_OBJECT_PREVIEW = 5544;

@@ -11,5 +11,7 @@ void RegisterShellMenus();
 void RegisterShellStrings();
 void RegisterShellAccelerators();
 void RegisterShellToolbar();
+void RegisterObjectDialogs();
+void RegisterLuminaireToolDialogs();
 
 }  // namespace pv

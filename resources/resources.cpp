@@ -12,6 +12,8 @@ void RegisterProgramResources()
     RegisterShellStrings();
     RegisterShellAccelerators();
     RegisterShellToolbar();
+    RegisterObjectDialogs();
+    RegisterLuminaireToolDialogs();
 }
 
 }  // namespace pv

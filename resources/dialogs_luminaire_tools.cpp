@@ -1,0 +1,73 @@
+// Dialog templates of the luminaire layout editor's small dialogs: the luminaire
+// properties and the colours of the 3D view. The combo boxes that give a model or a
+// rotation order are lists without an edit field.
+#include "resources/resource_tables.h"
+
+#include "resources/control_ids.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+using K = CtlKind;
+
+const DWORD kLine = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+const DWORD kIconButton = BS_ICON | WS_TABSTOP;
+const DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+
+const DlgTemplate kLuminaireProperties{
+    IDD_LUMINAIRE_PROPERTIES, 200, 147, "Propiedades de la luminaria:", "MS Sans Serif", 8, true, true, 0,
+    {
+        {K::LText, IDC_LUMPROPS_MODEL_LABEL, "Modelo:", 7, 9, 40, 8, WS_TABSTOP},
+        {K::ComboBox, IDC_LUMPROPS_MODEL, "", 50, 7, 143, 100, kList},
+        {K::LText, IDC_LUMPROPS_X_LABEL, "X:", 7, 30, 12, 8, WS_TABSTOP},
+        {K::Edit, IDC_LUMPROPS_X, "", 22, 28, 45, 12, kLine},
+        {K::LText, IDC_STATIC, "m.", 70, 30, 12, 8, WS_TABSTOP},
+        {K::LText, IDC_STATIC, "Y:", 7, 46, 12, 8, WS_TABSTOP},
+        {K::Edit, IDC_LUMPROPS_Y, "", 22, 44, 45, 12, kLine},
+        {K::LText, IDC_STATIC, "m.", 70, 46, 12, 8, WS_TABSTOP},
+        {K::LText, IDC_STATIC, "Z:", 7, 62, 12, 8, WS_TABSTOP},
+        {K::Edit, IDC_LUMPROPS_Z, "", 22, 60, 45, 12, kLine},
+        {K::LText, IDC_STATIC, "m.", 70, 62, 12, 8, WS_TABSTOP},
+        {K::LText, IDC_LUMPROPS_ROT_X_LABEL, "Giro X:", 92, 30, 42, 8, WS_TABSTOP},
+        {K::Edit, IDC_LUMPROPS_ROT_X, "", 137, 28, 42, 12, kLine},
+        {K::LText, IDC_STATIC, "\xba", 182, 30, 8, 8, WS_TABSTOP},
+        {K::LText, IDC_LUMPROPS_ROT_Y_LABEL, "Giro Y:", 92, 46, 42, 8, WS_TABSTOP},
+        {K::Edit, IDC_LUMPROPS_ROT_Y, "", 137, 44, 42, 12, kLine},
+        {K::LText, IDC_STATIC, "\xba", 182, 46, 8, 8, WS_TABSTOP},
+        {K::LText, IDC_LUMPROPS_ROT_Z_LABEL, "Giro Z:", 92, 62, 42, 8, WS_TABSTOP},
+        {K::Edit, IDC_LUMPROPS_ROT_Z, "", 137, 60, 42, 12, kLine},
+        {K::LText, IDC_STATIC, "\xba", 182, 62, 8, 8, WS_TABSTOP},
+        {K::LText, IDC_LUMPROPS_ORDER_LABEL, "Orden de los giros:", 7, 84, 80, 8, WS_TABSTOP},
+        {K::ComboBox, IDC_LUMPROPS_ORDER, "", 92, 82, 87, 80, kList},
+        {K::CheckBox, IDC_LUMPROPS_IGNORE_ROTATIONS, "Ignorar informaci\xf3n de giros", 7, 102, 186, 10, WS_TABSTOP},
+        {K::DefPushButton, IDOK, "Aceptar", 146, 120, 22, 20, kIconButton},
+        {K::PushButton, IDCANCEL, "Cancelar", 171, 120, 22, 20, kIconButton},
+    }};
+
+const DlgTemplate kLayoutColours{
+    IDD_LAYOUT_COLOURS, 206, 100, "Colores...", "MS Sans Serif", 8, true, true, 0,
+    {
+        {K::LText, IDC_COLOURS_BACKGROUND_LABEL, "Color de fondo 3D:", 7, 12, 90, 8, WS_TABSTOP},
+        {K::Frame, IDC_COLOURS_BACKGROUND, "", 100, 8, 40, 16, SS_BLACKFRAME},
+        {K::PushButton, IDC_COLOURS_CHANGE_BACKGROUND, "<<Cambiar", 148, 9, 51, 14, WS_TABSTOP},
+        {K::LText, IDC_COLOURS_UNSELECTED_LABEL, "Luminaria no seleccionada:", 7, 34, 90, 8, WS_TABSTOP},
+        {K::Frame, IDC_COLOURS_UNSELECTED, "", 100, 30, 40, 16, SS_BLACKFRAME},
+        {K::PushButton, IDC_COLOURS_CHANGE_UNSELECTED, "<<Cambiar", 148, 31, 51, 14, WS_TABSTOP},
+        {K::LText, IDC_COLOURS_SELECTED_LABEL, "Luminaria seleccionada:", 7, 56, 90, 8, WS_TABSTOP},
+        {K::Frame, IDC_COLOURS_SELECTED, "", 100, 52, 40, 16, SS_BLACKFRAME},
+        {K::PushButton, IDC_COLOURS_CHANGE_SELECTED, "<<Cambiar", 148, 53, 51, 14, WS_TABSTOP},
+        {K::DefPushButton, IDOK, "OK", 151, 74, 22, 20, kIconButton},
+        {K::PushButton, IDCANCEL, "Cancel", 177, 74, 22, 20, kIconButton},
+    }};
+
+}  // namespace
+
+namespace pv {
+
+void RegisterLuminaireToolDialogs()
+{
+    RegisterDialogTemplate(&kLayoutColours);
+    RegisterDialogTemplate(&kLuminaireProperties);
+}
+
+}  // namespace pv
