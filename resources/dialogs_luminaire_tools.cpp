@@ -1,6 +1,7 @@
 // Dialog templates of the luminaire layout editor's small dialogs: the luminaire
 // properties and the colours of the 3D view. The combo boxes that give a model or a
-// rotation order are lists without an edit field.
+// rotation order are lists without an edit field. The colours dialog is wider than its
+// first design so that its labels fit on one line in the program's font.
 #include "resources/resource_tables.h"
 
 #include "resources/control_ids.h"
@@ -28,13 +29,13 @@ const DlgTemplate kLuminaireProperties{
         {K::LText, IDC_STATIC, "Z:", 7, 62, 12, 8, WS_TABSTOP},
         {K::Edit, IDC_LUMPROPS_Z, "", 22, 60, 45, 12, kLine},
         {K::LText, IDC_STATIC, "m.", 70, 62, 12, 8, WS_TABSTOP},
-        {K::LText, IDC_LUMPROPS_ROT_X_LABEL, "Giro X:", 92, 30, 42, 8, WS_TABSTOP},
+        {K::LText, IDC_LUMPROPS_ROT_X_LABEL, "Giro X:", 90, 30, 46, 8, WS_TABSTOP},
         {K::Edit, IDC_LUMPROPS_ROT_X, "", 137, 28, 42, 12, kLine},
         {K::LText, IDC_STATIC, "\xba", 182, 30, 8, 8, WS_TABSTOP},
-        {K::LText, IDC_LUMPROPS_ROT_Y_LABEL, "Giro Y:", 92, 46, 42, 8, WS_TABSTOP},
+        {K::LText, IDC_LUMPROPS_ROT_Y_LABEL, "Giro Y:", 90, 46, 46, 8, WS_TABSTOP},
         {K::Edit, IDC_LUMPROPS_ROT_Y, "", 137, 44, 42, 12, kLine},
         {K::LText, IDC_STATIC, "\xba", 182, 46, 8, 8, WS_TABSTOP},
-        {K::LText, IDC_LUMPROPS_ROT_Z_LABEL, "Giro Z:", 92, 62, 42, 8, WS_TABSTOP},
+        {K::LText, IDC_LUMPROPS_ROT_Z_LABEL, "Giro Z:", 90, 62, 46, 8, WS_TABSTOP},
         {K::Edit, IDC_LUMPROPS_ROT_Z, "", 137, 60, 42, 12, kLine},
         {K::LText, IDC_STATIC, "\xba", 182, 62, 8, 8, WS_TABSTOP},
         {K::LText, IDC_LUMPROPS_ORDER_LABEL, "Orden de los giros:", 7, 84, 80, 8, WS_TABSTOP},
@@ -45,19 +46,19 @@ const DlgTemplate kLuminaireProperties{
     }};
 
 const DlgTemplate kLayoutColours{
-    IDD_LAYOUT_COLOURS, 206, 100, "Colores...", "MS Sans Serif", 8, true, true, 0,
+    IDD_LAYOUT_COLOURS, 236, 100, "Colores...", "MS Sans Serif", 8, true, true, 0,
     {
-        {K::LText, IDC_COLOURS_BACKGROUND_LABEL, "Color de fondo 3D:", 7, 12, 90, 8, WS_TABSTOP},
-        {K::Frame, IDC_COLOURS_BACKGROUND, "", 100, 8, 40, 16, SS_BLACKFRAME},
-        {K::PushButton, IDC_COLOURS_CHANGE_BACKGROUND, "<<Cambiar", 148, 9, 51, 14, WS_TABSTOP},
-        {K::LText, IDC_COLOURS_UNSELECTED_LABEL, "Luminaria no seleccionada:", 7, 34, 90, 8, WS_TABSTOP},
-        {K::Frame, IDC_COLOURS_UNSELECTED, "", 100, 30, 40, 16, SS_BLACKFRAME},
-        {K::PushButton, IDC_COLOURS_CHANGE_UNSELECTED, "<<Cambiar", 148, 31, 51, 14, WS_TABSTOP},
-        {K::LText, IDC_COLOURS_SELECTED_LABEL, "Luminaria seleccionada:", 7, 56, 90, 8, WS_TABSTOP},
-        {K::Frame, IDC_COLOURS_SELECTED, "", 100, 52, 40, 16, SS_BLACKFRAME},
-        {K::PushButton, IDC_COLOURS_CHANGE_SELECTED, "<<Cambiar", 148, 53, 51, 14, WS_TABSTOP},
-        {K::DefPushButton, IDOK, "OK", 151, 74, 22, 20, kIconButton},
-        {K::PushButton, IDCANCEL, "Cancel", 177, 74, 22, 20, kIconButton},
+        {K::LText, IDC_COLOURS_BACKGROUND_LABEL, "Color de fondo 3D:", 4, 12, 128, 8, WS_TABSTOP},
+        {K::Frame, IDC_COLOURS_BACKGROUND, "", 134, 8, 38, 16, SS_BLACKFRAME | WS_TABSTOP},
+        {K::PushButton, IDC_COLOURS_CHANGE_BACKGROUND, "<<Cambiar", 178, 9, 51, 14, WS_TABSTOP},
+        {K::LText, IDC_COLOURS_UNSELECTED_LABEL, "Luminaria no seleccionada:", 4, 34, 128, 8, WS_TABSTOP},
+        {K::Frame, IDC_COLOURS_UNSELECTED, "", 134, 30, 38, 16, SS_BLACKFRAME | WS_TABSTOP},
+        {K::PushButton, IDC_COLOURS_CHANGE_UNSELECTED, "<<Cambiar", 178, 31, 51, 14, WS_TABSTOP},
+        {K::LText, IDC_COLOURS_SELECTED_LABEL, "Luminaria seleccionada:", 4, 56, 128, 8, WS_TABSTOP},
+        {K::Frame, IDC_COLOURS_SELECTED, "", 134, 52, 38, 16, SS_BLACKFRAME | WS_TABSTOP},
+        {K::PushButton, IDC_COLOURS_CHANGE_SELECTED, "<<Cambiar", 178, 53, 51, 14, WS_TABSTOP},
+        {K::DefPushButton, IDOK, "OK", 181, 74, 22, 20, kIconButton},
+        {K::PushButton, IDCANCEL, "Cancel", 207, 74, 22, 20, kIconButton},
     }};
 
 }  // namespace
