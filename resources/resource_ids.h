@@ -33,6 +33,13 @@ constexpr UINT IDD_LUMINAIRE_CATALOGUE = 130;
 constexpr UINT IDD_LUMINAIRE_PROPERTIES = 145;
 constexpr UINT IDD_LUMINAIRE_LIST = 150;
 
+// The objects editor's dialogs.
+constexpr UINT IDD_OBJECT_PROPERTIES = 149;
+constexpr UINT IDD_OBJECT_SELECT = 259;
+// The luminaire layout editor's dialogs.
+constexpr UINT IDD_PLACEMENT_PROPERTIES = 142;
+constexpr UINT IDD_LAYOUT_COLOURS = 277;
+
 // The main window's menu, toolbar (and its strip bitmap), accelerators and the document
 // template's strings.
 constexpr UINT IDR_MAINFRAME = 128;
@@ -58,6 +65,8 @@ constexpr UINT IDI_CALC_RUN = 145;
 constexpr UINT IDI_PLACE_LAYOUT = 183;
 constexpr UINT IDI_CANCEL = 176;
 constexpr UINT IDI_OK = 179;
+constexpr UINT IDI_REFRESH_PREVIEW = 286;
+constexpr UINT IDI_IMPORT_3DS = 289;
 
 // Cursors of the plan editors: the ruler arrows and the zoom tool.
 constexpr UINT IDC_RULER_UP = 184;
@@ -71,3 +80,5 @@ constexpr UINT IDC_ZOOM_OUT_CURSOR = 292;
 // on the panel.
 constexpr UINT IDC_PROJECT_PANEL = 130;
 constexpr UINT IDC_ROOM_GL = 131;
+// The object preview on the object dialogs.
+constexpr UINT IDC_OBJECT_PREVIEW = 5544;

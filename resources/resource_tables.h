@@ -19,5 +19,7 @@ void RegisterRoomDialogs();
 // The calculation dialogs' templates and icons.
 void RegisterCalculationDialogs();
 void RegisterCalculationPictures();
+void RegisterObjectDialogs();
+void RegisterLuminaireToolDialogs();
 
 }  // namespace pv

@@ -16,6 +16,8 @@ void RegisterProgramResources()
     RegisterEditorResources();
     RegisterRoomDialogs();
     RegisterCalculationDialogs();
+    RegisterObjectDialogs();
+    RegisterLuminaireToolDialogs();
 }
 
 }  // namespace pv
