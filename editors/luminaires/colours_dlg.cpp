@@ -1,6 +1,6 @@
 #include "editors/luminaires/colours_dlg.h"
 
-#include "editors/luminaires/tool_dialog_chrome.h"
+#include "editors/dialog_chrome.h"
 #include "lib/KPWDLL.h"
 #include "platform/dc.h"
 #include "platform/filedialog.h"
@@ -24,13 +24,13 @@ CColorsDlg::CColorsDlg(CWnd* parent) : CDialog(IDD_LAYOUT_COLOURS, parent)
 BOOL CColorsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    ScaleToolDialog(this, m_font);
+    ScaleEditorDialog(this, m_font);
     SetDlgItemText(IDC_COLOURS_BACKGROUND_LABEL, KPWT(110));
     SetDlgItemText(IDC_COLOURS_UNSELECTED_LABEL, KPWT(111));
     SetDlgItemText(IDC_COLOURS_SELECTED_LABEL, KPWT(112));
     for (int id : {IDC_COLOURS_CHANGE_BACKGROUND, IDC_COLOURS_CHANGE_UNSELECTED, IDC_COLOURS_CHANGE_SELECTED})
         SetDlgItemText(id, KPWT(52));
-    ShowOkCancelIcons(this);
+    SetOkCancelIcons(this);
     SetWindowText(KPWT(283));
     return TRUE;
 }

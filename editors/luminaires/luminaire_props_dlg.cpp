@@ -1,6 +1,6 @@
 #include "editors/luminaires/luminaire_props_dlg.h"
 
-#include "editors/luminaires/tool_dialog_chrome.h"
+#include "editors/dialog_chrome.h"
 #include "lib/KPWDLL.h"
 #include "platform/ddx.h"
 #include "platform/msgbox.h"
@@ -26,9 +26,9 @@ CLuminairePropsDlg::CLuminairePropsDlg(CWnd* parent) : CDialog(IDD_PLACEMENT_PRO
 BOOL CLuminairePropsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    ScaleToolDialog(this, m_font);
+    ScaleEditorDialog(this, m_font);
     SetTexts();
-    ShowOkCancelIcons(this);
+    SetOkCancelIcons(this);
     if (m_multiple == 0) GetDlgItem(IDC_PLACEMENT_IGNORE_ROTATIONS)->ShowWindow(SW_HIDE);
     if (m_multiple == 1) {
         GetDlgItem(IDC_PLACEMENT_X)->EnableWindow(FALSE);

@@ -18,11 +18,6 @@ void ShowState(CPlainColorEdit& edit, bool fails)
 
 }  // namespace
 
-void SetButtonIcon(CWnd* dialog, int id, UINT icon)
-{
-    if (auto* b = dynamic_cast<CButton*>(dialog->GetDlgItem(id))) b->SetIcon(LoadIconResource(icon));
-}
-
 RECT ObjectPreviewRect()
 {
     RECT r{5, 5, 305, 305};

@@ -3,6 +3,7 @@
 // and angle.
 #pragma once
 
+#include "editors/dialog_chrome.h"
 #include "model/records.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
@@ -10,9 +11,6 @@
 class CObjectGLWnd;
 class CPlainColorEdit;
 class CWnd;
-
-// Shows the icon resource on the dialog's button.
-void SetButtonIcon(CWnd* dialog, int id, UINT icon);
 
 // The preview's place: (5, 5, 305, 305) scaled to the screen.
 RECT ObjectPreviewRect();
