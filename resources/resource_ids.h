@@ -12,6 +12,7 @@ constexpr UINT IDD_PROJECT_FORM = 101;
 constexpr UINT IDD_PROJECT_PROPERTIES = 133;
 constexpr UINT IDD_SPLASH = 161;
 constexpr UINT IDD_START_CHOICE = 163;
+constexpr UINT IDD_PRINT_CONTENTS = 156;
 constexpr UINT IDD_LIST_CHOICE = 166;
 
 // The main window's menu, toolbar (and its strip bitmap), accelerators and the document

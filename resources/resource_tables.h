@@ -11,5 +11,6 @@ void RegisterShellMenus();
 void RegisterShellStrings();
 void RegisterShellAccelerators();
 void RegisterShellToolbar();
+void RegisterReportDialogs();
 
 }  // namespace pv
