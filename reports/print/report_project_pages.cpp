@@ -44,8 +44,9 @@ void DrawCoverPage(PageDraw& page)
     page.Text(f.bold, 620, -1950, project.m_name);
     page.Text(f.bold, 620, -2180, page.room.m_name);
     page.WrappedText(f.light, 220, -2030, 1600, -2180, project.m_description);
-    const CString* values[] = {&project.m_designer, &project.m_client,  &project.m_address, &project.m_company,
-                               &project.m_phoneFax, &project.m_email, &project.m_date};
+    // Each value beside its label: date, designer, company, client, address, telephone, mail.
+    const CString* values[] = {&project.m_date,    &project.m_designer, &project.m_company, &project.m_client,
+                               &project.m_address, &project.m_phoneFax, &project.m_email};
     for (int i = 0; i < 7; ++i) page.Text(f.light, 620, -2220 - 40 * i, *values[i]);
 }
 

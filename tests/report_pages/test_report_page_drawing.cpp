@@ -36,6 +36,7 @@ protected:
         f.rooms = {WideRoom()};
         f.project.m_description = "Edificio de oficinas";
         f.project.m_designer = "Ana Ruiz";
+        f.project.m_date = "01/02/2025";
         doc = f.Document();
     }
     // The 1-based page of a code.
@@ -79,7 +80,11 @@ TEST_F(ReportPages, TextsStandWhereTheLayoutPutsThem)
     const int cover = PageOf(pageCover);
     ExpectAt(FindWord(w, cover, "Proyecto"), 600, -900, "title");
     ExpectAt(FindWord(w, cover, "OBRA.PRO"), 620, -1950, "project name");
-    ExpectAt(FindWord(w, cover, "Ana"), 620, -2220, "designer");
+    // Each value beside its label.
+    ExpectAt(FindWord(w, cover, "Ana"), 620, -2260, "designer");
+    ExpectAt(FindWord(w, cover, "Proyectista:"), 220, -2260, "designer's label");
+    ExpectAt(FindWord(w, cover, "01/02/2025"), 620, -2220, "date");
+    ExpectAt(FindWord(w, cover, "Fecha:"), 220, -2220, "date's label");
     ExpectAt(FindWord(w, cover, "Edificio"), 220, -2030, "description");
     EXPECT_EQ(PageText(w, cover).find("/" + std::to_string(f.pagination.PageCount())), std::string::npos);
     // Room data: values, model columns, page number.
