@@ -41,6 +41,53 @@ constexpr UINT IDC_PROPS_PHONE_FAX_LABEL = 1013;
 constexpr UINT IDC_PROPS_EMAIL = 1016;
 constexpr UINT IDC_PROPS_EMAIL_LABEL = 1015;
 
+// The value input (IDD_VALUE_INPUT).
+constexpr UINT IDC_VALUE_EDIT = 1006;
+constexpr UINT IDC_VALUE_LABEL = 1001;
+constexpr UINT IDC_VALUE_UNIT = 1002;
+
+// The point input (IDD_POINT_INPUT).
+constexpr UINT IDC_POINT_X = 1006;
+constexpr UINT IDC_POINT_Y = 1007;
+
+// The control-point properties (IDD_CONTROL_POINT).
+constexpr UINT IDC_CPOINT_NAME = 1006;
+constexpr UINT IDC_CPOINT_NAME_LABEL = 1001;
+constexpr UINT IDC_CPOINT_TARGET = 1007;
+constexpr UINT IDC_CPOINT_TARGET_LABEL = 1002;
+constexpr UINT IDC_CPOINT_HEIGHT = 1008;
+constexpr UINT IDC_CPOINT_HEIGHT_LABEL = 1003;
+constexpr UINT IDC_CPOINT_X = 1009;
+constexpr UINT IDC_CPOINT_Y = 1010;
+constexpr UINT IDC_CPOINT_ORIENTATION_LABEL = 1011;
+constexpr UINT IDC_CPOINT_ORIENTATION = 1061;
+
+// The route and control-point editor (IDD_ROUTE_EDITOR): the tool buttons in their row
+// order, then the grid, coordinate, selection and explanation controls.
+constexpr UINT IDC_ROUTES_SELECT = 1022;
+constexpr UINT IDC_ROUTES_BOX_SELECT = 1023;
+constexpr UINT IDC_ROUTES_DELETE = 1024;
+constexpr UINT IDC_ROUTES_PROPERTIES = 1025;
+constexpr UINT IDC_ROUTES_UNDO = 1006;
+constexpr UINT IDC_ROUTES_ZOOM = 1026;
+constexpr UINT IDC_ROUTES_NEW_ROUTE = 1008;
+constexpr UINT IDC_ROUTES_FLOOR_POINT = 1009;
+constexpr UINT IDC_ROUTES_WALL_POINT = 1012;
+constexpr UINT IDC_ROUTES_APPLY = 1011;
+constexpr UINT IDC_ROUTES_GRID_STEP = 1017;
+constexpr UINT IDC_ROUTES_GRID_STEP_SET = 1041;
+constexpr UINT IDC_ROUTES_GRID_STEP_LABEL = 1003;
+constexpr UINT IDC_ROUTES_SHOW_GRID = 1016;
+constexpr UINT IDC_ROUTES_SNAP = 1015;
+constexpr UINT IDC_ROUTES_POSITION_LABEL = 1004;
+constexpr UINT IDC_ROUTES_POSITION = 1019;
+constexpr UINT IDC_ROUTES_SELECTION = 1007;
+constexpr UINT IDC_ROUTES_SELECTION_GROUP = 1034;
+constexpr UINT IDC_ROUTES_EXPLANATION_LABEL = 1005;
+constexpr UINT IDC_ROUTES_EXPLANATION = 1018;
+constexpr UINT IDC_ROUTES_SHOW_LUMINAIRES = 1013;
+constexpr UINT IDC_ROUTES_SHOW_OBJECTS = 1014;
+
 // The report contents (IDD_PRINT_CONTENTS): the rooms, the sections of each room
 // and the page options.
 constexpr UINT IDC_CONTENTS_ROOMS = 1000;

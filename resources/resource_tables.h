@@ -11,6 +11,9 @@ void RegisterShellMenus();
 void RegisterShellStrings();
 void RegisterShellAccelerators();
 void RegisterShellToolbar();
+// The plan editors' dialogs, cursors and pictures.
+void RegisterEditorDialogs();
+void RegisterEditorResources();
 void RegisterReportDialogs();
 
 }  // namespace pv
