@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "lib/KPWDLL.h"
-#include "lighting/calc_results.h"
+#include "lighting/dialogs/calc_result_pages.h"
 #include "lighting/result_files.h"
 #include "model/project.h"
 #include "platform/dc.h"
@@ -13,7 +13,7 @@
 namespace {
 
 // The page's result reader over the room's result folder.
-bool ReadResults(PageDraw& page, CCalcResults& results, int index, int kind)
+bool ReadResults(PageDraw& page, CCalcResultPages& results, int index, int kind)
 {
     results.m_project = const_cast<CProject*>(page.doc->project);
     results.m_room = &page.room;
@@ -37,10 +37,51 @@ void DrawStatistics(PageDraw& page, const CCalcResults& results, int titleText)
     page.Text(page.fonts.light, 200, -500, line);
 }
 
-void DrawRoutePage(PageDraw& page, int route)
+// The values on the floor grid, through the room's zoom window when the room has one
+// and the switch asks for it.
+void DrawValuesPlan(PageDraw& page, CCalcResultPages& results)
+{
+    CDC* dc = page.dc;
+    const bool zoomed = page.roomZoom == 1 && page.doc->options[optValuesArea] == 1;
+    const int saved = dc->SaveDC();
+    if (zoomed) {
+        page.room.m_zoom = 1;
+        dc->BeginPath();
+        dc->MoveTo(150, -600);
+        dc->LineTo(1820, -600);
+        dc->LineTo(1820, -2250);
+        dc->LineTo(150, -2250);
+        dc->CloseFigure();
+        dc->EndPath();
+        dc->SelectClipPath(RGN_COPY);
+    }
+    dc->SelectObject(&page.fonts.small);
+    results.DrawValues(dc, 0, 300, -2100, 1500, 1500);
+    dc->RestoreDC(saved);
+    page.room.m_zoom = 0;
+}
+
+void DrawGridPage(PageDraw& page, CCalcResultPages& results)
+{
+    CDC* dc = page.dc;
+    if (page.kind == pageValues) {
+        DrawValuesPlan(page, results);
+    } else if (page.kind == pageIsolux) {
+        dc->SelectObject(&page.fonts.small);
+        results.DrawIsolux(dc, 0, 300, -2200, 1500, 1500);
+    } else {
+        dc->SelectObject(&page.fonts.light);
+        results.DrawGreyMap(dc, 0, 300, -2100, 1500, 1500);
+    }
+    DrawStatistics(page, results, page.kind == pageValues ? 268 : page.kind == pageIsolux ? 269 : 270);
+}
+
+void DrawRoutePage(PageDraw& page, CCalcResultPages& results, int route)
 {
     if (route >= int(page.room.m_routes.size())) return;
     page.Text(page.fonts.bold, 200, -400, page.room.m_routes[size_t(route)].name);
+    page.dc->SelectObject(&page.fonts.small);
+    results.DrawRouteProfile(page.dc, 40, route, 300, -475, 1300, -1300);
     PlanFilter filter;
     filter.route = route;
     DrawPlanBlock(page, 500, -2700, 875, filter);
@@ -93,13 +134,13 @@ void DrawResultPage(PageDraw& page)
     const bool route = kind >= pageRoute && kind < pageRoute + 1000;
     const bool points = kind >= pageControlPoints && kind < pageControlPoints + 1000;
     if (!grid && !route && !points) return;
-    CCalcResults results;
+    CCalcResultPages results;
     if (grid) {
         if (!ReadResults(page, results, 0, CCalcResults::kindGrid)) return;
-        DrawStatistics(page, results, kind == pageValues ? 268 : kind == pageIsolux ? 269 : 270);
+        DrawGridPage(page, results);
     } else if (route) {
         if (!ReadResults(page, results, kind - pageRoute, CCalcResults::kindRoute)) return;
-        DrawRoutePage(page, kind - pageRoute);
+        DrawRoutePage(page, results, kind - pageRoute);
     } else {
         if (!ReadResults(page, results, 0, CCalcResults::kindControlPoints)) return;
         DrawControlPointPage(page, results, kind - pageControlPoints);

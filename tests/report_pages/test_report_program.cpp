@@ -3,6 +3,7 @@
 #include <QPrinter>
 
 #include "lib/KPWDLL.h"
+#include "lighting/dialogs/isolux_drawing.h"
 #include "platform/print.h"
 #include "platform/testhooks.h"
 #include "reports/print/amount_text.h"
@@ -31,6 +32,15 @@ std::string BudgetTotal(const std::vector<LuminaireModel>& models)
     return std::string(FormatThousands(AmountText(RoundedAmount(subtotal * 0.16) + subtotal)));
 }
 
+// Page `page` of the PDF rendered by pdftoppm at 100 dpi.
+QImage RenderedPage(const std::string& pdf, int page, const std::string& prefix)
+{
+    const std::string n = std::to_string(page);
+    if (RunTool("pdftoppm -r 100 -png -singlefile -f " + n + " -l " + n + " '" + pdf + "' '" + prefix + n + "'").status != 0)
+        return QImage();
+    return QImage(QString::fromStdString(prefix + n + ".png"));
+}
+
 int PageOf(const std::vector<int>& list, int code)
 {
     for (size_t p = 1; p < list.size(); ++p)
@@ -47,6 +57,8 @@ TEST_F(ExampleProjectTest, PrintedThroughQtsPdfPrinter)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf));
     Command(ID_FILE_PRINT_DIRECT);
+    QFile::remove("report_example.pdf");
+    QFile::copy(QString::fromStdString(pdf), "report_example.pdf");  // to look at
     const std::vector<int>& list = view->m_pageList;
     const auto& rooms = view->m_panel.Rooms();
     ASSERT_EQ(rooms.size(), 3u);
@@ -91,14 +103,8 @@ TEST_F(ExampleProjectTest, PrintedThroughQtsPdfPrinter)
     EXPECT_NE(global.find(BudgetTotal(summary)), std::string::npos) << global;
     for (const LuminaireModel& m : summary) EXPECT_NE(global.find(Utf8(m.MODELO)), std::string::npos);
 
-    // Pixels of pages rendered at 100 dpi: the logo, the plan's outline.
-    const std::string png = std::string(folder.File("page"));
-    const int data = PageOf(list, pageRoomData);
-    ASSERT_EQ(RunTool("pdftoppm -r 100 -png -f " + std::to_string(data) + " -l " + std::to_string(data) + " '" +
-                      pdf + "' '" + png + "'").status,
-              0);
-    QImage page(QString::fromStdString(png + "-0" + std::to_string(data) + ".png"));
-    if (page.isNull()) page.load(QString::fromStdString(png + "-" + std::to_string(data) + ".png"));
+    // Pixels of pages rendered at 100 dpi: the logo, the plan's outline, the isolux curves.
+    const QImage page = RenderedPage(pdf, PageOf(list, pageRoomData), std::string(folder.File("page")));
     ASSERT_FALSE(page.isNull());
     page.save("report_example_room_data.png");
     EXPECT_LT(qGray(PagePixel(page, 130, -75)), 200) << "the logo";
@@ -112,6 +118,21 @@ TEST_F(ExampleProjectTest, PrintedThroughQtsPdfPrinter)
         for (int dx = -2; dx <= 2; ++dx) dark += qGray(PagePixel(page, corner.x + dx * 3, corner.y + dy * 3)) < 128;
     EXPECT_GT(dark, 3) << "the outline's corner at " << corner.x << ", " << corner.y;
     EXPECT_EQ(PagePixel(page, corner.x - 60, corner.y + 60), 0xFFFFFFu) << "outside the plan";
+    const QImage isolux = RenderedPage(pdf, PageOf(list, pageIsolux), std::string(folder.File("page")));
+    ASSERT_FALSE(isolux.isNull());
+    isolux.save("report_example_isolux.png");
+    // The curves of the two lowest coloured levels, below the legend, in the plan's box.
+    int curve = 0;
+    for (int y = -800; y > -2200; y -= 2)
+        for (int x = 300; x < 1800; x += 2) {
+            const QRgb c = PagePixel(isolux, x, y);
+            for (int level : {1, 2}) {
+                const COLORREF want = IsoluxLevelColour(level);
+                curve += std::abs(qRed(c) - GetRValue(want)) + std::abs(qGreen(c) - GetGValue(want)) +
+                             std::abs(qBlue(c) - GetBValue(want)) < 60;
+            }
+        }
+    EXPECT_GT(curve, 30) << "isolux curve pixels";
 }
 
 TEST_F(ExampleProjectTest, ContentsDialogGivesBackSwitchesAndRoomsOnOkOnly)
