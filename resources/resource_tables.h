@@ -6,6 +6,7 @@
 namespace pv {
 
 void RegisterShellDialogs();
+void RegisterLuminaireDialogs();
 void RegisterShellPictures();
 void RegisterShellMenus();
 void RegisterShellStrings();
@@ -14,6 +15,7 @@ void RegisterShellToolbar();
 // The plan editors' dialogs, cursors and pictures.
 void RegisterEditorDialogs();
 void RegisterEditorResources();
+void RegisterRoomDialogs();
 void RegisterReportDialogs();
 
 }  // namespace pv

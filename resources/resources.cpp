@@ -7,6 +7,7 @@ namespace pv {
 void RegisterProgramResources()
 {
     RegisterShellDialogs();
+    RegisterLuminaireDialogs();
     RegisterReportDialogs();
     RegisterShellPictures();
     RegisterShellMenus();
@@ -14,6 +15,7 @@ void RegisterProgramResources()
     RegisterShellAccelerators();
     RegisterShellToolbar();
     RegisterEditorResources();
+    RegisterRoomDialogs();
 }
 
 }  // namespace pv

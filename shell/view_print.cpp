@@ -8,6 +8,21 @@
 
 static_assert(kReportOptionCount == kReportOptions);
 
+void CPalvendoVXView::OnFilePrint()
+{
+    pv::RunPrintJob(*this, pv::PrintMode::WithDialog, Frame() ? Frame()->Widget() : nullptr);
+}
+
+void CPalvendoVXView::OnFilePrintDirect()
+{
+    pv::RunPrintJob(*this, pv::PrintMode::Direct, Frame() ? Frame()->Widget() : nullptr);
+}
+
+void CPalvendoVXView::OnFilePrintPreview()
+{
+    pv::RunPrintJob(*this, pv::PrintMode::Preview, Frame() ? Frame()->Widget() : nullptr);
+}
+
 int CPalvendoVXView::PaginateReport()
 {
     ReportPagination pages = PaginateRooms(m_panel.Rooms(), m_reportOptions);

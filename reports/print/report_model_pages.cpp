@@ -1,5 +1,7 @@
 // The sheet of one luminaire model and the position listings of its luminaires.
 #include "lib/KPWDLL.h"
+#include "lighting/calculation.h"
+#include "lighting/photometry.h"
 #include "reports/print/report_bitmap.h"
 #include "reports/print/report_page_parts.h"
 
@@ -53,6 +55,11 @@ void DrawModelSheet(PageDraw& page, int model)
     DrawModelLabels(page);
     DrawModelValues(page, m);
     DrawModelRules(page);
+    // A model whose photometry cannot be read draws the diagram's frame alone.
+    CPhotometry photometry;
+    LoadModelPhotometry(m, page.BaseFolder(), photometry);
+    photometry.DrawPolarDiagram(page.dc, 200, -1040, 1000, -1840, 1, photometry.m_gammaStep / 5, 150, 2, 1, 0,
+                                RGB(255, 255, 255), 15, -1);
     if (m.photometrySource == 0)
         DrawBitmapFile(page.dc, page.BaseFolder() + CRoom::GetDataFolderName() + "Fotos\\" + m.FOTO, 1100, -1040, 550,
                        -550, fitCentred);
