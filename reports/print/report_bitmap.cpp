@@ -1,10 +1,15 @@
 #include "reports/print/report_bitmap.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/dc.h"
+#include "platform/file.h"
 #include "reports/bmp_reader.h"
 
 namespace {
@@ -28,6 +33,29 @@ QImage ToImage(const DibPicture& p)
             dst[x] = qRgb(c.red, c.green, c.blue);
         }
     }
+    return image;
+}
+
+// The pictures read so far, by path and the file's size and time: a report draws the
+// same few on every page, and one picture object lets a PDF printer embed it once.
+QImage LoadPicture(const char* path)
+{
+    struct Entry {
+        std::string path;
+        QFileInfo info;
+        QImage image;
+    };
+    static std::vector<Entry> cache;
+    const std::string resolved = pv::ResolvePath(path);
+    const QFileInfo info(QString::fromStdString(resolved));
+    for (const Entry& e : cache)
+        if (e.path == resolved && e.info.size() == info.size() && e.info.lastModified() == info.lastModified())
+            return e.image;
+    DibPicture picture;
+    if (ReadBmpFile(path, picture) != BmpResult::ok) return QImage();
+    QImage image = ToImage(picture);
+    if (cache.size() >= 16) cache.erase(cache.begin());
+    cache.push_back({resolved, info, image});
     return image;
 }
 
@@ -58,8 +86,8 @@ BitmapBox BitmapTargetBox(int pictureWidth, int pictureHeight, int x, int y, int
 
 bool DrawBitmapFile(CDC* dc, const char* path, int x, int y, int w, int h, int mode)
 {
-    DibPicture picture;
-    if (ReadBmpFile(path, picture) != BmpResult::ok) return false;
-    const BitmapBox box = BitmapTargetBox(picture.width, picture.height, x, y, w, h, mode);
-    return dc->DrawImage(box.x, box.y, box.width, box.height, ToImage(picture));
+    const QImage image = LoadPicture(path);
+    if (image.isNull()) return false;
+    const BitmapBox box = BitmapTargetBox(image.width(), image.height(), x, y, w, h, mode);
+    return dc->DrawImage(box.x, box.y, box.width, box.height, image);
 }

@@ -25,7 +25,7 @@ std::vector<BudgetRow> RowsOf(const PageDraw& page, bool global)
     return rows;
 }
 
-void DrawRules(const PageDraw& page, int R)
+void DrawRules(PageDraw& page, int R)
 {
     for (int j = 0; j <= R + 1; ++j) page.Line(200, -440 - 50 * j, 1500, -440 - 50 * j);
     for (int x : {200, 800, 1000}) page.Line(x, -440, x, -50 * R - 490);

@@ -38,7 +38,7 @@ void DrawModelValues(PageDraw& page, const LuminaireModel& m)
     for (int i = 0; i < 14; ++i) page.Text(light, 680, -410 - 40 * i, values[i]);
 }
 
-void DrawModelRules(const PageDraw& page)
+void DrawModelRules(PageDraw& page)
 {
     for (int y = -410; y >= -970; y -= 40) page.Line(200, y, 1700, y);
     for (int x : {200, 650, 1700}) page.Line(x, -410, x, -970);

@@ -33,8 +33,9 @@ void PageDraw::WrappedText(CFont& font, int left, int top, int right, int bottom
     dc->DrawText(text, &r, DT_WORDBREAK | DT_LEFT);
 }
 
-void PageDraw::Line(int x1, int y1, int x2, int y2) const
+void PageDraw::Line(int x1, int y1, int x2, int y2)
 {
+    dc->SelectObject(&rulePen);
     dc->MoveTo(x1, y1);
     dc->LineTo(x2, y2);
 }

@@ -12,6 +12,7 @@ struct PageDraw {
     CDC* dc = nullptr;
     const ReportDocument* doc = nullptr;
     ReportFonts fonts;
+    CPen rulePen{PS_SOLID, 1, 0};
     // A copy of the page's room with its zoom window off, so plans show the whole
     // room; roomZoom is the room's own flag.
     CRoom room;
@@ -26,7 +27,8 @@ struct PageDraw {
     void CentredText(CFont& font, int x, int y, const CString& text) const;
     int Width(CFont& font, const CString& text) const;
     void WrappedText(CFont& font, int left, int top, int right, int bottom, const CString& text) const;
-    void Line(int x1, int y1, int x2, int y2) const;
+    // Table rules, black and one page unit wide.
+    void Line(int x1, int y1, int x2, int y2);
     CString BaseFolder() const;
 };
 
