@@ -18,9 +18,11 @@ protected:
     {
         namespace fs = std::filesystem;
         const std::string base = std::string(folder.Path());
-        for (const char* f : {"Nucleo/Nucleo.inx", "Nucleo/Nucleo.dat"}) fs::remove(base + "/" + f);
-        for (const char* f : {"Nucleo/Nucleo.inx", "Nucleo/Nucleo.dat", "Logo1.bmp", "Vuvod.bmp", "Back.bmp",
-                              "Tessaro", "obj"})
+        const char* const languages[] = {"Nucleo/Nucleo.inx", "Nucleo/Nucleo.dat", "Nucleo/Nucleo1.inx",
+                                         "Nucleo/Nucleo1.dat"};
+        for (const char* f : languages) fs::remove(base + "/" + f);
+        for (const char* f : languages) fs::create_symlink(std::string(PV_PROGRAM_DIR) + "/" + f, base + "/" + f);
+        for (const char* f : {"Logo1.bmp", "Vuvod.bmp", "Back.bmp", "Tessaro", "obj"})
             fs::create_symlink(std::string(PV_PROGRAM_DIR) + "/" + f, base + "/" + f);
         pv::testing::StartAnswers answers;
         answers.openProject = true;

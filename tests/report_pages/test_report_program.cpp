@@ -179,8 +179,17 @@ TEST_F(ExampleProjectTest, ContentsDialogGivesBackSwitchesAndRoomsOnOkOnly)
         EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(IDC_CONTENTS_ZOOM))->GetCheck(), 1);
         EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(IDC_CONTENTS_WHOLE_ROOM))->GetCheck(), 0);
         EXPECT_EQ(static_cast<CListBox*>(d.GetDlgItem(IDC_CONTENTS_ROOMS))->GetSel(1), 0);
-        QImage shot = pv::test::GrabWindow(&d);
-        shot.save("report_contents_dialog.png");
+        pv::test::GrabWindow(&d).save("report_contents_dialog.png");
+        pv::test::PressButton(&d, IDCANCEL);
+    });
+    Command(ID_REPORT_CONTENTS);
+    // In English: the texts of the other language.
+    Command(ID_LANGUAGE_ENGLISH);
+    pv::test::OnNextDialog(IDD_PRINT_CONTENTS, [&](CDialog& d) {
+        CString caption;
+        d.GetWindowText(caption);
+        EXPECT_STREQ(caption, "Report contents");
+        pv::test::GrabWindow(&d).save("report_contents_dialog_en.png");
         pv::test::PressButton(&d, IDCANCEL);
     });
     Command(ID_REPORT_CONTENTS);
