@@ -10,6 +10,8 @@
 constexpr UINT IDD_ABOUT = 100;
 constexpr UINT IDD_PROJECT_FORM = 101;
 constexpr UINT IDD_PROJECT_PROPERTIES = 133;
+constexpr UINT IDD_CALC_ROOMS = 135;
+constexpr UINT IDD_INVERSE_CALC = 146;
 constexpr UINT IDD_SPLASH = 161;
 constexpr UINT IDD_START_CHOICE = 163;
 constexpr UINT IDD_PRINT_CONTENTS = 156;
@@ -50,6 +52,11 @@ constexpr UINT IDI_PROGRAM = 128;
 constexpr UINT IDI_PROPERTIES = 136;
 constexpr UINT IDI_DELETE = 153;
 constexpr UINT IDI_CATALOGUE = 154;
+
+// The calculations' run button: stop while running, run otherwise; placing a layout.
+constexpr UINT IDI_CALC_STOP = 143;
+constexpr UINT IDI_CALC_RUN = 145;
+constexpr UINT IDI_PLACE_LAYOUT = 183;
 constexpr UINT IDI_CANCEL = 176;
 constexpr UINT IDI_OK = 179;
 

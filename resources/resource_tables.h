@@ -16,6 +16,9 @@ void RegisterShellToolbar();
 void RegisterEditorDialogs();
 void RegisterEditorResources();
 void RegisterRoomDialogs();
+// The calculation dialogs' templates and icons.
+void RegisterCalculationDialogs();
+void RegisterCalculationPictures();
 void RegisterReportDialogs();
 
 }  // namespace pv

@@ -16,6 +16,7 @@ void RegisterProgramResources()
     RegisterShellToolbar();
     RegisterEditorResources();
     RegisterRoomDialogs();
+    RegisterCalculationDialogs();
 }
 
 }  // namespace pv
