@@ -14,6 +14,7 @@ constexpr UINT IDD_CALC_ROOMS = 135;
 constexpr UINT IDD_INVERSE_CALC = 146;
 constexpr UINT IDD_SPLASH = 161;
 constexpr UINT IDD_START_CHOICE = 163;
+constexpr UINT IDD_PRINT_CONTENTS = 156;
 constexpr UINT IDD_LIST_CHOICE = 166;
 // The plan editors and their input dialogs.
 constexpr UINT IDD_CONTROL_POINT = 134;

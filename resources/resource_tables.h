@@ -21,5 +21,6 @@ void RegisterCalculationDialogs();
 void RegisterCalculationPictures();
 void RegisterObjectDialogs();
 void RegisterLuminaireToolDialogs();
+void RegisterReportDialogs();
 
 }  // namespace pv

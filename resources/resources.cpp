@@ -8,6 +8,7 @@ void RegisterProgramResources()
 {
     RegisterShellDialogs();
     RegisterLuminaireDialogs();
+    RegisterReportDialogs();
     RegisterShellPictures();
     RegisterShellMenus();
     RegisterShellStrings();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/cursor.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
+#include "reports/print/print_contents_dlg.h"
 #include "resources/command_ids.h"
 #include "shell/view.h"
 
@@ -67,14 +69,19 @@ ViewCommandTable CPalvendoVXView::MaintenanceCommands()
     return rows;
 }
 
-// The report contents, the PDF writer and the luminaires' export come with later
-// parts of the program: their commands say so.
 int CPalvendoVXView::OnReportContents()
 {
-    NotAvailable();
-    return 0;
+    CPrintContentsDlg dialog(this);
+    dialog.m_rooms = &m_panel.Rooms();
+    std::copy(m_reportOptions, m_reportOptions + kReportOptionCount, dialog.m_options);
+    if (dialog.DoModal() != IDOK) return 0;
+    std::copy(dialog.m_options, dialog.m_options + kReportOptionCount, m_reportOptions);
+    WritePreferences();
+    return 1;
 }
 
+// The PDF writer and the luminaires' export come with later parts of the program:
+// their commands say so.
 void CPalvendoVXView::OnExportPdf()
 {
     NotAvailable();
