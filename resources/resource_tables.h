@@ -6,6 +6,7 @@
 namespace pv {
 
 void RegisterShellDialogs();
+void RegisterExportDialogs();
 void RegisterShellPictures();
 void RegisterShellMenus();
 void RegisterShellStrings();

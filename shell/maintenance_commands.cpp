@@ -10,6 +10,7 @@
 #include "platform/cursor.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
+#include "reports/dialogs/dxf_export_dlg.h"
 #include "resources/command_ids.h"
 #include "shell/view.h"
 
@@ -67,8 +68,8 @@ ViewCommandTable CPalvendoVXView::MaintenanceCommands()
     return rows;
 }
 
-// The report contents, the PDF writer, the engine's file and layer dialogs and the
-// luminaires' export come with later parts of the program: their commands say so.
+// The report contents, the PDF writer and the engine's file and layer dialogs come
+// with later parts of the program: their commands say so.
 int CPalvendoVXView::OnReportContents()
 {
     NotAvailable();
@@ -94,7 +95,10 @@ void CPalvendoVXView::OnDxfLayers()
 void CPalvendoVXView::OnExportDxf()
 {
     if (m_project.m_zkr.m_path.IsEmpty()) return;
-    NotAvailable();
+    CDxfExportDlg dialog(this);
+    dialog.m_rooms = &m_panel.Rooms();
+    dialog.m_engine = &m_project.m_zkr;
+    dialog.DoModal();
 }
 
 uint64_t CPalvendoVXView::DeleteFolderFiles(const CString& folder, int isSubfolder)

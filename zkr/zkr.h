@@ -115,6 +115,8 @@ public:
     // placed in the copy's coordinates; cycles are cut, depth and size bounded.
     void ExpandeBLOCK(CDXF_DEFBLOCK& copy) const;
     // 0 written; 1 a name or index is unusable; 2 the file cannot be written.
+    // Points are written in metres, as the record holds them, whatever the
+    // drawing's units; an earlier file at the path stays unless the new one is whole.
     int Exportar(const CString& path, const CDXF_EXPORT& record) const;
     // Engine texts: 1 is the file-dialog filter for DXF files.
     CString TT(int n) const;
