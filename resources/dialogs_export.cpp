@@ -1,4 +1,4 @@
-// Dialog templates of the exports: the luminaires' DXF export.
+// Dialog templates of the exports: the luminaires' DXF export and the PDF writer.
 #include "resources/resource_tables.h"
 
 #include "resources/control_ids.h"
@@ -20,6 +20,14 @@ const DlgTemplate kDxfExport{
         {K::PushButton, IDCANCEL, "", 158, 194, 35, 22, BS_ICON | WS_TABSTOP},
     }};
 
+const DlgTemplate kPdfExport{
+    IDD_PDF_EXPORT, 186, 62, "Acrobat PDF", "MS Sans Serif", 8, true, false, 0,
+    {
+        {K::Progress, IDC_PDF_EXPORT_PROGRESS, "", 7, 12, 172, 12, WS_BORDER | WS_TABSTOP},
+        {K::CText, IDC_PDF_EXPORT_OUTCOME, "Grabaci\xf3n completada.", 7, 12, 172, 12, SS_CENTER | WS_TABSTOP, true},
+        {K::DefPushButton, IDOK, "Salir", 75, 32, 35, 22, BS_ICON | WS_TABSTOP, true},
+    }};
+
 }  // namespace
 
 namespace pv {
@@ -27,6 +35,7 @@ namespace pv {
 void RegisterExportDialogs()
 {
     RegisterDialogTemplate(&kDxfExport);
+    RegisterDialogTemplate(&kPdfExport);
 }
 
 }  // namespace pv

@@ -14,6 +14,7 @@ constexpr UINT IDD_SPLASH = 161;
 constexpr UINT IDD_START_CHOICE = 163;
 constexpr UINT IDD_LIST_CHOICE = 166;
 constexpr UINT IDD_DXF_EXPORT = 168;
+constexpr UINT IDD_PDF_EXPORT = 233;
 
 // The main window's menu, toolbar (and its strip bitmap), accelerators and the document
 // template's strings.

@@ -2,6 +2,7 @@
 // curves with their legend and the polar diagram, read back from the content
 // and from the rendered page.
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <filesystem>
 
@@ -142,7 +143,9 @@ TEST(PdfCharts, RouteProfileGuards)
         PdfDrawRouteProfile(plan, 40, 1, 300, -475, 1300, -1300, Values(c.values, c.flags), kTexts);
         EXPECT_FALSE(HasNonFinite(content.Bytes())) << c.what;
         const std::vector<PlacedText> texts = PlacedTexts(content.Bytes());
-        if (c.minimum) EXPECT_TRUE(HasText(texts, c.minimum, 690, -1575)) << c.what;
+        if (c.minimum) {
+            EXPECT_TRUE(HasText(texts, c.minimum, 690, -1575)) << c.what;
+        }
     }
 }
 
@@ -226,13 +229,13 @@ TEST(PdfCharts, PolarRingsPlanesAndFrame)
         {"500 cd/klm", 1, 500, {"50", "100", "150", "200", "250", "300", "350", "400", "450", "500", "550", "600", "650"},
          {"0-180"}},
         {"300 cd/klm", 2, 300, {"55", "110", "165", "220", "275", "330", "385", "440"}, {"0-180", "90-270"}},
-        {"four planes a half", 4, 2, {"0.5", "1", "2", "2", "2", "4", "4"}, {"0-180", "45-225", "90-270", "135-315"}},
+        {"four planes a half, below 1 cd/klm", 4, 2, {"0.5", "1", "2", "2", "2", "3", "4"}, {"0-180", "45-225", "90-270", "135-315"}},
         {"24 planes a half", 24, 300, {"55", "110", "165", "220", "275", "330", "385", "440"},
          {"0-180", "45-225", "90-270", "135-315"}},
     };
     for (const Case& c : cases) {
         const Polar polar = DrawPolar(Uniform(c.perHalf, c.intensity));
-        if (c.intensity >= 10) EXPECT_EQ(polar.rings, c.rings) << c.what;
+        EXPECT_EQ(polar.rings, c.rings) << c.what;
         EXPECT_EQ(polar.legend, c.legend) << c.what;
         EXPECT_FALSE(HasNonFinite(polar.bytes)) << c.what;
         const std::vector<PlacedRect> rects = PlacedRects(polar.bytes);
@@ -332,6 +335,40 @@ TEST(PdfCharts, RenderedIsoluxAndPolarPage)
     EXPECT_EQ(square.r, 128);
     EXPECT_EQ(square.g, 128);
     EXPECT_EQ(square.b, 128);
+}
+
+// Every chart and plan under a comma-decimal locale gives the same bytes.
+TEST(PdfCharts, SameBytesUnderACommaLocale)
+{
+    CRoom room = TenMetreRoom();
+    room.m_routes = {Route({{0.5, 5, 0}, {9.5, 5, 0}}, 1.5)};
+    CCalcResults results = Values({1.25, 2.5, 3.75, 5.5, 0.75, 2.25});
+    results.m_columns = 3;
+    results.m_rows = 2;
+    results.m_extentX = 10;
+    results.m_extentY = 10;
+    results.m_maximum = 5.5;
+    results.m_minimum = 0.75;
+    const CPhotometry photometry = Uniform(2, 333.3);
+    auto draw = [&] {
+        PdfContent c;
+        c.StartPage();
+        c.PdfFont(0, 30);
+        PdfPlanDrawing plan(c, room);
+        plan.PdfDrawValuesPlan(0, 300, -2100, 1500, results);
+        PdfDrawIsoluxPlan(plan, 300, -2200, 1500, results, 1);
+        PdfDrawRouteProfile(plan, 40, 0, 300, -475, 1300, -1300, results, kTexts);
+        c.PdfFont(0, 20);
+        PdfDrawPolarDiagram(c, photometry, 200, -1040, 1000, -1840, 1, 2, 0xFFFFFF, 15, -1);
+        return c.Bytes();
+    };
+    const std::string plain = draw();
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "es_ES.UTF-8"), nullptr) << "the Spanish locale is made by scripts/setup";
+    const std::string comma = draw();
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(comma, plain);
+    EXPECT_NE(plain.find("(T274: 5.50) Tj"), std::string::npos);
 }
 
 }  // namespace
