@@ -40,13 +40,9 @@ std::string Doubles(const std::vector<double>& values)
 
 std::string Bytes(const std::vector<BYTE>& flags) { return std::string(flags.begin(), flags.end()); }
 
-// Creates the file anew and writes it whole.
 bool WriteFile(const CString& path, const std::string& bytes)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
-    const bool written = bytes.empty() || file.Write(bytes.data(), UINT(bytes.size()));
-    return file.Close() && written;
+    return pv::ReplaceFileBytes(pv::ResolvePath(path), bytes) == pv::kReplaced;
 }
 
 }  // namespace

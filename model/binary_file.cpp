@@ -31,17 +31,7 @@ int CBinaryFile::ReadWholeFile(const char* path, std::string& bytes)
 
 int CBinaryFile::ReplaceFile(const char* path, const std::string& bytes)
 {
-    CString temp = CString(path) + ".tmp~";
-    CFile f;
-    if (!f.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
-        return 1;
-    bool written = f.Write(bytes.data(), UINT(bytes.size())) && f.Flush();
-    written = f.Close() && written;
-    if (!written || !CFile::Rename(temp, path)) {
-        CFile::Remove(temp);
-        return 2;
-    }
-    return 0;
+    return pv::ReplaceFileBytes(pv::ResolvePath(path), bytes);
 }
 
 int CBinaryFile::AppendToFile(const char* path, const std::string& bytes)

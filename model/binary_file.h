@@ -26,7 +26,8 @@ public:
     static int ReadWholeFile(const char* path, std::string& bytes);
     // Writes a file in full beside the old one, then puts it in the old one's
     // place, so a failed write leaves the old file as it was. 0 written, 1 it
-    // cannot be created, 2 a write failed.
+    // cannot be created, 2 a write failed, 3 the old file is read-only
+    // (pv::ReplaceFileBytes).
     static int ReplaceFile(const char* path, const std::string& bytes);
     // Appends to a file, creating it when missing: 0, 1 or 2 as above.
     static int AppendToFile(const char* path, const std::string& bytes);

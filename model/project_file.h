@@ -44,7 +44,8 @@ std::string ProjectFileBytes(const CProject& project, const std::vector<CRoom>& 
 // rooms as read into new rooms (zoom flags clear), footprints not loaded.
 int ParseProjectFile(const std::string& bytes, ProjectFileContent& out);
 
-// 0 written; 1 the file cannot be created, 2 a write failed: the old file stays.
+// 0 written; 1 the file cannot be created, 2 a write failed, 3 the old file is
+// read-only: the old file stays.
 int SaveProjectFile(const char* path, const CProject& project, const std::vector<CRoom>& rooms);
 // 0 the file can be loaded; 1 it cannot be opened, 2 wrong magic, 3 an imported
 // object's mesh file is missing, 4 damaged; message tells the user why.

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -273,3 +274,52 @@ BOOL CStdioFile::ReadString(CString& line)
     m_pending.clear();
     return TRUE;
 }
+
+namespace pv {
+
+namespace {
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// A new file beside the target, opened for writing; -1 when none can be made.
+int CreateTemporaryBeside(const std::string& fsTarget, std::string& temp)
+{
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = fsTarget + "." + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".tmp~";
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int ReplaceFileBytes(const std::string& fsTarget, const std::string& bytes)
+{
+    struct stat old {};
+    const bool replacing = ::stat(fsTarget.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replacing && (old.st_mode & 0222) == 0) return kReplaceReadOnly;
+    std::string temp;
+    const int fd = CreateTemporaryBeside(fsTarget, temp);
+    if (fd < 0) return kReplaceCannotCreate;
+    bool ok = WriteAll(fd, bytes);
+    if (ok && replacing) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.c_str(), fsTarget.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok ? kReplaced : kReplaceWriteFailed;
+}
+
+}  // namespace pv

@@ -93,4 +93,18 @@ BOOL RemoveDirectory(const char* path);
 // Names (not paths) in a folder matching a pattern such as "*.txt", without regard to case, sorted.
 std::vector<CString> FindFiles(const char* folder, const char* pattern);
 
+// How ReplaceFileBytes ended.
+enum ReplaceResult {
+    kReplaced = 0,
+    kReplaceCannotCreate = 1,   // no new file can be made beside the target
+    kReplaceWriteFailed = 2,    // writing, flushing or renaming failed (disk full, ...)
+    kReplaceReadOnly = 3,       // the target is a read-only file: it stays as it is
+};
+
+// Writes the bytes to a new file beside fsTarget (a file system path) and renames it
+// over fsTarget, so a failed write leaves the old file as it was. The new file is
+// made exclusively under a name of its own and never through a link. A replaced file
+// keeps its mode bits. One of ReplaceResult.
+int ReplaceFileBytes(const std::string& fsTarget, const std::string& bytes);
+
 }  // namespace pv

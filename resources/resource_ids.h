@@ -13,8 +13,14 @@ constexpr UINT IDD_PROJECT_PROPERTIES = 133;
 constexpr UINT IDD_SPLASH = 161;
 constexpr UINT IDD_START_CHOICE = 163;
 constexpr UINT IDD_LIST_CHOICE = 166;
+// The exports: luminaires to DXF, the report to PDF.
 constexpr UINT IDD_DXF_EXPORT = 168;
 constexpr UINT IDD_PDF_EXPORT = 233;
+// The plan editors and their input dialogs.
+constexpr UINT IDD_CONTROL_POINT = 134;
+constexpr UINT IDD_VALUE_INPUT = 290;
+constexpr UINT IDD_ROUTE_EDITOR = 291;
+constexpr UINT IDD_POINT_INPUT = 294;
 
 // The main window's menu, toolbar (and its strip bitmap), accelerators and the document
 // template's strings.
@@ -26,11 +32,21 @@ constexpr UINT IDR_EDITOR_POPUPS = 133;
 constexpr UINT IDB_FORM_HEADER = 130;
 constexpr UINT IDB_SPLASH = 162;
 constexpr UINT IDB_START_CHOICES = 164;
+// The route editor's ten tool icons, 32 pixels wide each, on the mask colour (192, 192, 192).
+constexpr UINT IDB_ROUTE_TOOLS = 275;
 
 // Icons.
 constexpr UINT IDI_PROGRAM = 128;
 constexpr UINT IDI_CANCEL = 176;
 constexpr UINT IDI_OK = 179;
+
+// Cursors of the plan editors: the ruler arrows and the zoom tool.
+constexpr UINT IDC_RULER_UP = 184;
+constexpr UINT IDC_RULER_RIGHT = 186;
+constexpr UINT IDC_RULER_LEFT = 187;
+constexpr UINT IDC_RULER_DOWN = 188;
+constexpr UINT IDC_ZOOM_IN_CURSOR = 291;
+constexpr UINT IDC_ZOOM_OUT_CURSOR = 292;
 
 // Child windows created at run time: the project panel on the form, the 3D room window
 // on the panel.

@@ -12,5 +12,8 @@ void RegisterShellMenus();
 void RegisterShellStrings();
 void RegisterShellAccelerators();
 void RegisterShellToolbar();
+// The plan editors' dialogs, cursors and pictures.
+void RegisterEditorDialogs();
+void RegisterEditorResources();
 
 }  // namespace pv

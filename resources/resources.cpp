@@ -13,6 +13,7 @@ void RegisterProgramResources()
     RegisterShellStrings();
     RegisterShellAccelerators();
     RegisterShellToolbar();
+    RegisterEditorResources();
 }
 
 }  // namespace pv

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "model/direction_angle.h"
 #include "model/dxf_geometry.h"
@@ -315,14 +317,17 @@ void CPlanRenderer::DrawValueLabels(CDC* dc, const double* values, int columns, 
     auto centreX = [&](int c) { return w.xMin + (w.xMax - w.xMin) * (2 * c + 1) / (2.0 * columns); };
     auto centreY = [&](int r) { return w.yMin + (w.yMax - w.yMin) * (2 * r + 1) / (2.0 * rows); };
     dc->SetTextColor(RGB(0, 0, 0));
-    int widest = 0, tallest = 0;
+    // Labels repeat: each distinct text is measured once.
+    std::set<std::string> labels;
     for (int c = 0; c < columns; ++c)
-        for (int r = 0; r < rows; ++r) {
-            if (skipped(c, r)) continue;
-            CSize size = dc->GetTextExtent(ValueLabel(value(c, r), true));
-            widest = std::max(widest, int(size.cx));
-            tallest = std::max(tallest, int(size.cy));
-        }
+        for (int r = 0; r < rows; ++r)
+            if (!skipped(c, r)) labels.insert(static_cast<const char*>(ValueLabel(value(c, r), true)));
+    int widest = 0, tallest = 0;
+    for (const std::string& label : labels) {
+        CSize size = dc->GetTextExtent(label.c_str());
+        widest = std::max(widest, int(size.cx));
+        tallest = std::max(tallest, int(size.cy));
+    }
     int columnStep = LabelStep(columns, widest, [&](int k) { return Device(centreX(k), 0).x - Device(centreX(0), 0).x; });
     int rowStep = LabelStep(rows, tallest,
                             [&](int k) { return std::abs(Device(0, centreY(k)).y - Device(0, centreY(0)).y); });

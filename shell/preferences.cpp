@@ -66,11 +66,7 @@ BOOL ReadPreferencesFile(const char* path, PreferenceValues& values, BOOL& langu
 
 BOOL WritePreferencesFile(const char* path, const PreferenceValues& values)
 {
-    CFile f;
-    if (!f.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return FALSE;
-    std::string bytes = SerializePreferences(values);
-    BOOL ok = f.Write(bytes.data(), UINT(bytes.size()));
-    return f.Close() && ok;
+    return pv::ReplaceFileBytes(pv::ResolvePath(path), SerializePreferences(values)) == pv::kReplaced;
 }
 
 void AddRecentFile(CString recent[kRecentFileCount], int position, const CString& path)

@@ -28,3 +28,11 @@ CString RunningProgramFolder()
     int cut = exe.ReverseFind('/');
     return ProgramFolderOf(pv::ProgramFolder() + "/" + exe.Mid(cut + 1));
 }
+
+CString LanguageFileBase(const CString& programFolder, int language)
+{
+    CString base = programFolder + "\\Nucleo\\Nucleo";
+    if (language == 1) base += "1";
+    else if (language == 2) base += "2";
+    return base;
+}

@@ -13,3 +13,6 @@ CString ProgramFolderOf(const CString& exePath);
 // The program folder of the running program, by the rule above (a folder set for tests
 // stands in for the executable's own).
 CString RunningProgramFolder();
+// Path and base name of the language files of a language (0 Spanish, 1 English,
+// 2 Portuguese) in a program folder.
+CString LanguageFileBase(const CString& programFolder, int language);

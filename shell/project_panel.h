@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "lighting/calc_results.h"
+#include "lighting/dialogs/calc_result_pages.h"
 #include "model/project.h"
 #include "model/room.h"
 #include "platform/controls.h"
@@ -79,7 +79,7 @@ public:
     bool IsReady() const { return m_ready; }
     void SetReady(bool ready) { m_ready = ready; }
     // The reader and painter of the current room's results.
-    CCalcResults& Results() { return m_results; }
+    CCalcResultPages& Results() { return m_results; }
 
     const PanelLayout& Layout() const { return m_layout; }
     const TabStrip& RoomTabs() const { return m_roomTabs; }
@@ -99,11 +99,12 @@ private:
     void DrawRoomDataPage(CDC* dc);
     void DrawPlanPage(CDC* dc, CPlanRenderer& renderer, const RECT& box);
     void DrawResultPage(CDC* dc, const RECT& box);
+    void DrawResultSummary(CDC* dc, const RECT& box);
 
     CString m_projectName;
     std::vector<CRoom> m_rooms;
     CProject* m_project = nullptr;
-    CCalcResults m_results;
+    CCalcResultPages m_results;
     bool m_ready = false;
 
     PanelLayout m_layout;

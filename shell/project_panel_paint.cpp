@@ -3,29 +3,11 @@
 #include <ctime>
 
 #include "lib/KPWDLL.h"
+#include "lighting/dialogs/plan_palette.h"
 #include "platform/file.h"
 #include "platform/wnddc.h"
 #include "roomview/plan_renderer.h"
 #include "shell/project_panel.h"
-
-namespace {
-
-// A pen of the project's plan palette (1-based, as the palette names them).
-class PalettePen {
-public:
-    PalettePen(const CProject* project, int number)
-    {
-        PlanPen p;
-        if (project && number >= 1 && number <= CProject::kPenCount) p = project->m_pens[number - 1];
-        m_pen.CreatePen(p.style == PlanPen::kDash ? PS_DASH : PS_SOLID, 1, p.colour);
-    }
-    CPen* operator&() { return &m_pen; }
-
-private:
-    CPen m_pen;
-};
-
-}  // namespace
 
 void CProjectPanel::DrawTab(CDC* dc, int left, int top, int right, int bottom, CString text)
 {
@@ -234,9 +216,65 @@ void CProjectPanel::DrawPlanPage(CDC* dc, CPlanRenderer& r, const RECT& box)
     room.m_zoom = zoom;
 }
 
-// The result pages' drawing is not part of this version: the page says so.
+// A result page draws only the set it could read: with a missing or short file
+// it stays empty. The isolux and grey-map pages always show the whole room.
 void CProjectPanel::DrawResultPage(CDC* dc, const RECT& box)
 {
+    CRoom& room = *CurrentRoom();
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    const int zoom = room.m_zoom;
+    const int saved = dc->SaveDC();
+    dc->SelectObject(&m_textPen);
     dc->SetTextColor(m_textColour);
-    dc->TextOut(box.left, box.top, KPWT(436));
+    switch (CurrentPageKind()) {
+    case PageValues:
+        if (!m_results.ReadResultFile(0, CCalcResults::kindGrid)) break;
+        m_results.DrawValues(dc, 0, box.left, box.bottom, width, height);
+        DrawResultSummary(dc, box);
+        break;
+    case PageIsolux:
+        if (!m_results.ReadResultFile(0, CCalcResults::kindGrid)) break;
+        room.m_zoom = 0;
+        m_results.DrawIsolux(dc, 0, box.left, box.bottom, width, height);
+        room.m_zoom = zoom;
+        break;
+    case PageGreyMap:
+        if (!m_results.ReadResultFile(0, CCalcResults::kindGrid)) break;
+        room.m_zoom = 0;
+        m_results.DrawGreyMap(dc, 0, box.left, box.bottom, width, height);
+        room.m_zoom = zoom;
+        DrawResultSummary(dc, box);
+        break;
+    case PageRoute: {
+        const int route = m_pageTabs.current - PageRoute;
+        if (!m_results.ReadResultFile(route, CCalcResults::kindRoute)) break;
+        dc->SelectObject(&m_normalFont);
+        m_results.DrawRouteProfile(dc, 12, route, box.left, box.top, width, height);
+        break;
+    }
+    case PageControlPoints:
+        if (!m_results.ReadResultFile(0, CCalcResults::kindControlPoints)) break;
+        m_results.DrawControlPointList(dc, 0, box.left, box.top, width, height);
+        break;
+    default:
+        break;
+    }
+    dc->RestoreDC(saved);
+}
+
+// The floor grid's mean, maximum, minimum and their ratio over the page.
+void CProjectPanel::DrawResultSummary(CDC* dc, const RECT& box)
+{
+    auto number = [](double v) {
+        CString text;
+        text.Format("%.1f", v);
+        return text;
+    };
+    const CString maxName = KPWT(274), minName = KPWT(275);
+    const CString ratio = m_results.m_minimum > 0 ? number(m_results.m_maximum / m_results.m_minimum) : CString("-");
+    const CString line = KPWT(374) + ": " + KPWT(276) + " = " + number(m_results.m_mean) + " lx. " + maxName +
+                         " = " + number(m_results.m_maximum) + " lx. " + minName + " = " +
+                         number(m_results.m_minimum) + " lx.  " + maxName + "/" + minName + " = " + ratio;
+    dc->SelectObject(&m_boldFont);
+    dc->TextOut(box.left, m_layout.viewSquare.top + 1, line);
 }

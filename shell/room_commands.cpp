@@ -1,4 +1,5 @@
 // The view's room and calculation commands and the check that a room's stored calculation is current.
+#include "editors/route_editor_dlg.h"
 #include "lib/KPWDLL.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
@@ -71,7 +72,20 @@ void CPalvendoVXView::OnRoomObjects()
 
 void CPalvendoVXView::OnRoutesAndControlPoints()
 {
-    NotAvailable();
+    CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
+    CRouteEditorDlg editor(this);
+    editor.m_project = &m_project;
+    editor.m_room = &room;
+    INT_PTR result = editor.DoModal();
+    // Only the editor's accept button changes the room: a closed editor leaves the
+    // project as it was.
+    if (result == IDOK) {
+        m_modified = 1;
+        m_panel.Refresh(0);
+        CheckCalculationCurrent();
+    }
+    Invalidate(FALSE);
+    UpdateWindow();
 }
 
 void CPalvendoVXView::OnLuminaireList()

@@ -163,10 +163,7 @@ void CPalvendoVXView::RunStartup()
 void CPalvendoVXView::SetLanguage(int language)
 {
     m_language = language;
-    CString base = m_programFolder + "\\Nucleo\\Nucleo";
-    if (language == 1) base += "1";
-    else if (language == 2) base += "2";
-    KPWidioma = base;
+    KPWidioma = LanguageFileBase(m_programFolder, language);
     m_project.m_language = language;
     m_project.m_zkr.m_language = language;
     UseQtTexts(language);
@@ -260,6 +257,15 @@ void CPalvendoVXView::SetDocumentTitle(const CString& title)
 
 // --- project commands ---------------------------------------------------------------
 
+// TRUE when the project was written to the path; otherwise the user is told, with the
+// file's name, and the project stays as it was.
+static BOOL SaveProjectTo(CProjectPanel& panel, const CString& path)
+{
+    if (panel.SaveProjectFile(path) == 0) return TRUE;
+    AfxMessageBox(KPWT(423) + "\n" + path, MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+}
+
 BOOL CPalvendoVXView::SaveChangesFirst()
 {
     if (AfxMessageBox(KPWT(360), MB_YESNO) != IDYES) return TRUE;
@@ -346,7 +352,7 @@ void CPalvendoVXView::OnSaveProject()
         OnSaveProjectAs();
         return;
     }
-    if (m_panel.SaveProjectFile(m_projectPath) != 0) return;
+    if (!SaveProjectTo(m_panel, m_projectPath)) return;
     m_modified = 0;
     AddRecentFile(FindRecentFile(m_recent, m_projectPath), m_projectPath);
     WritePreferences();
@@ -367,7 +373,7 @@ int CPalvendoVXView::SaveProjectAs()
         return 0;
     }
     CString path = dlg.GetPathName();
-    if (m_panel.SaveProjectFile(path) != 0) return 0;
+    if (!SaveProjectTo(m_panel, path)) return 0;
     m_panel.SetProjectName(ProjectNameOf(path));
     m_panel.Refresh(0);
     m_projectPath = path;

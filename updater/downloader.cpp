@@ -42,19 +42,28 @@ public:
         if (m_progress) m_progress->StepProgress();
         const bool ok = std::fclose(m_file) == 0;
         m_file = nullptr;
+        m_writeFailed = !ok;
         return ok;
     }
+
+    // True when the local file could not be created or written.
+    bool WriteFailed() const { return m_writeFailed; }
 
 private:
     bool Open()
     {
         if (!m_file) m_file = std::fopen(m_path.c_str(), "wb");
+        m_writeFailed = m_file == nullptr;
         return m_file != nullptr;
     }
 
     bool Flush()
     {
-        if (!Open() || std::fwrite(m_block.data(), 1, m_used, m_file) != m_used) return false;
+        if (!Open()) return false;
+        if (std::fwrite(m_block.data(), 1, m_used, m_file) != m_used) {
+            m_writeFailed = true;
+            return false;
+        }
         m_used = 0;
         if (m_progress) m_progress->StepProgress();
         return true;
@@ -65,6 +74,7 @@ private:
     FILE* m_file = nullptr;
     std::array<char, kDownloadBlock> m_block{};
     size_t m_used = 0;
+    bool m_writeFailed = false;
 };
 
 size_t WriteBody(char* data, size_t, size_t size, void* writer)
@@ -118,10 +128,12 @@ int DownloadToFile(const std::string& url, const std::string& fsPath, long size,
     for (int attempt = 0; attempt <= options.connectRetries; ++attempt) {
         BlockWriter writer(fsPath, bar);
         bool connected = false;
-        if (Fetch(url, options, writer, connected)) return writer.Finish() ? 1 : 0;
-        if (connected) return 0;
+        const bool fetched = Fetch(url, options, writer, connected);
+        if (fetched && writer.Finish()) return kDownloaded;
+        if (writer.WriteFailed()) return kDownloadNotStored;
+        if (connected) return kDownloadFailed;
     }
-    return 0;
+    return kDownloadFailed;
 }
 
 }  // namespace pv::update

@@ -16,7 +16,13 @@ struct DownloadOptions {
 
 constexpr int kDownloadBlock = 4096;
 
-// 1 when the whole body of a successful (2xx) reply was stored at fsPath, else 0.
+enum DownloadResult {
+    kDownloadFailed = 0,     // no reply, an error reply or a broken transfer
+    kDownloaded = 1,         // the whole body of a 2xx reply is stored
+    kDownloadNotStored = 2,  // the local file could not be created or written
+};
+
+// One of DownloadResult.
 // With a size other than -1 the bar gets ceil(size / 4096) steps and is stepped
 // after every block read, the last, empty read included.
 int DownloadToFile(const std::string& url, const std::string& fsPath, long size,

@@ -6,14 +6,16 @@ namespace pv::update {
 
 namespace {
 
-// Lines without their CR and LF characters.
-std::vector<std::string> SplitLines(const std::string& bytes)
+// Text lines as a text-mode read gives them: LF or CR LF ends a line, and any other
+// CR is a character of its line. With dropEveryCr, every CR goes.
+std::vector<std::string> SplitLines(const std::string& bytes, bool dropEveryCr)
 {
     std::vector<std::string> lines(1);
-    for (char c : bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
         if (c == '\n')
             lines.emplace_back();
-        else if (c != '\r')
+        else if (c != '\r' || (!dropEveryCr && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
             lines.back() += c;
     }
     if (lines.back().empty()) lines.pop_back();
@@ -81,7 +83,7 @@ PackageSizes ParseSizesFile(const std::string& bytes)
 bool ParseIndex(const std::string& bytes, std::vector<IndexEntry>& entries)
 {
     entries.clear();
-    const std::vector<std::string> lines = SplitLines(bytes);
+    const std::vector<std::string> lines = SplitLines(bytes, false);
     size_t count = 0;
     if (lines.empty() || !ParseCount(lines[0], count) || count > lines.size() - 1) return false;
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -99,7 +101,7 @@ bool ParseIndex(const std::string& bytes, std::vector<IndexEntry>& entries)
 std::vector<PackageCommand> ParseCommands(const std::string& bytes)
 {
     std::vector<PackageCommand> commands;
-    for (const std::string& line : SplitLines(bytes)) {
+    for (const std::string& line : SplitLines(bytes, true)) {
         if (line.empty() || (line[0] != 'R' && line[0] != 'W')) continue;
         size_t start = 1;
         while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;

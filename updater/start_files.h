@@ -12,7 +12,7 @@ namespace pv::update {
 inline constexpr const char* kPublicKeyFile = "update.pem";
 
 struct StartFiles {
-    int language = -1;           // "preferencias.dat", its first two bytes
+    int language = 0;            // "preferencias.dat", its first two bytes; 0 without it
     int installedRevision = 0;   // "ver.dat", its first three bytes
     CString baseUrl;             // "update.dat"
     std::vector<PublicKey> keys; // kPublicKeyFile

@@ -33,7 +33,11 @@ bool UpdateRun::LeadsInside(const CString& path) const
 
 int UpdateRun::DownloadFile(const CString& url, const CString& path, long size)
 {
-    return DownloadToFile(url.str(), pv::ResolvePath(path), size, m_setup.download, &m_observer);
+    switch (DownloadToFile(url.str(), pv::ResolvePath(path), size, m_setup.download, &m_observer)) {
+    case kDownloaded: return kUpdateDone;
+    case kDownloadNotStored: return kUpdateFileError;
+    default: return kUpdateDownloadError;
+    }
 }
 
 void UpdateRun::MakeDirs(const CString& path)
@@ -50,7 +54,8 @@ void UpdateRun::RunProgram(const CString& path)
 int UpdateRun::DoUpdate()
 {
     m_observer.Log(m_texts[3]);
-    if (!DownloadFile(ServerUrl("last.txt"), WorkFile("last.txt"), -1)) return kUpdateDownloadError;
+    if (const int result = DownloadFile(ServerUrl("last.txt"), WorkFile("last.txt"), -1); result != kUpdateDone)
+        return result;
     std::string last;
     if (!ReadFileBytes(WorkFile("last.txt"), last, 3)) return kUpdateFileError;
     const int installed = m_setup.installedRevision;
@@ -87,8 +92,9 @@ int UpdateRun::DownloadPackages(int newest)
 {
     const int installed = m_setup.installedRevision;
     for (int r = installed + 1; r <= newest; ++r)
-        if (!DownloadFile(ServerUrl(PackageFile(r, 't')), WorkFile(PackageFile(r, 't')), -1))
-            return kUpdateDownloadError;
+        if (const int result = DownloadFile(ServerUrl(PackageFile(r, 't')), WorkFile(PackageFile(r, 't')), -1);
+            result != kUpdateDone)
+            return result;
     for (int r = installed + 1; r <= newest; ++r) {
         CString line;
         line.Format("%d/%d", r - installed, newest - installed);
@@ -104,7 +110,8 @@ int UpdateRun::DownloadPackages(int newest)
         for (const auto& part : parts) {
             if (part.step) m_observer.SetStepText(m_texts[6] + part.step);
             const CString name = PackageFile(r, part.kind);
-            if (!DownloadFile(ServerUrl(name), WorkFile(name), part.size)) return kUpdateDownloadError;
+            if (const int result = DownloadFile(ServerUrl(name), WorkFile(name), part.size); result != kUpdateDone)
+                return result;
         }
         m_observer.Log(m_texts[7]);
     }
@@ -168,7 +175,8 @@ int UpdateRun::InstallFile(CFile& data, const IndexEntry& entry)
                                reinterpret_cast<const Bytef*>(packed.data()), &packedLength);
     if (rc != Z_OK || unpackedLength != entry.unpackedSize || packedLength != entry.packedSize)
         return kUpdatePackageError;
-    if (!ReplaceFile(pv::ResolvePath(m_setup.folder + "\\" + entry.path), unpacked)) return kUpdateFileError;
+    const std::string target = pv::ResolvePath(m_setup.folder + "\\" + entry.path);
+    if (pv::ReplaceFileBytes(target, unpacked) != pv::kReplaced) return kUpdateFileError;
     return kUpdateDone;
 }
 
@@ -194,7 +202,7 @@ int UpdateRun::WriteVersion(int newest)
     const CString path = m_setup.folder + "\\ver.dat";
     std::string version;
     if (!ReadFileBytes(path, version) ||
-        !ReplaceFile(pv::ResolvePath(path), ReplaceRevisionLine(version, newest)))
+        pv::ReplaceFileBytes(pv::ResolvePath(path), ReplaceRevisionLine(version, newest)) != pv::kReplaced)
         return kUpdateFileError;
     return kUpdateDone;
 }

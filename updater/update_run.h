@@ -37,7 +37,8 @@ public:
 
     // One of UpdateResult.
     int DoUpdate();
-    // 1 when the whole file was stored at the program path `path`, else 0.
+    // kUpdateDone when the whole file was stored at the program path `path`;
+    // kUpdateFileError when it could not be written there, else kUpdateDownloadError.
     int DownloadFile(const CString& url, const CString& path, long size);
     // Every folder level of a package path below the program folder.
     void MakeDirs(const CString& path);

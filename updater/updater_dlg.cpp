@@ -73,13 +73,27 @@ void CUpdaterDlg::OnLanguageChange()
 bool CUpdaterDlg::IsMainProgramRunning()
 {
     m_log.ResetContent();
+    return pv::InstanceLock::IsHeldByAnother(pv::MainProgramLockPath(m_folder));
+}
+
+bool CUpdaterDlg::TakeMainProgramLock()
+{
     const CString lock = pv::MainProgramLockPath(m_folder);
-    return !m_mainProgramLock.Take(lock) && pv::InstanceLock::IsHeldByAnother(lock);
+    if (m_mainProgramLock.Take(lock) || !pv::InstanceLock::IsHeldByAnother(lock)) return true;
+    MessageBox(m_texts[0], "PalvendoUpdater", MB_OK);
+    return false;
 }
 
 void CUpdaterDlg::OnOK()
 {
-    if (!m_startFilesUsable) return;
+    if (!m_startFilesUsable || !TakeMainProgramLock()) return;
+    const int result = RunUpdate();
+    m_mainProgramLock.Release();
+    ShowResult(result);
+}
+
+int CUpdaterDlg::RunUpdate()
+{
     m_log.ResetContent();
     UpdateSetup setup;
     setup.folder = m_folder;
@@ -87,7 +101,11 @@ void CUpdaterDlg::OnOK()
     setup.installedRevision = m_installedRevision;
     setup.keys = m_keys;
     UpdateRun run(setup, m_texts, *this);
-    const int result = run.DoUpdate();
+    return run.DoUpdate();
+}
+
+void CUpdaterDlg::ShowResult(int result)
+{
     if (result == kUpdateDone) {
         GetDlgItem(IDOK)->ShowWindow(SW_HIDE);
         return;

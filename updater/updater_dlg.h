@@ -31,6 +31,10 @@ public:
 private:
     void SetLanguageTexts();
     bool IsMainProgramRunning();
+    // Taken for the whole of a run; false (with the message shown) while the main program holds it.
+    bool TakeMainProgramLock();
+    int RunUpdate();
+    void ShowResult(int result);
     void OnLanguageChange();
 
     void Log(const CString& line) override;
@@ -41,6 +45,6 @@ private:
     CProgressCtrl m_progress;
     std::vector<pv::update::PublicKey> m_keys;
     bool m_startFilesUsable = false;
-    // Held while the dialog is open, so that the main program cannot start mid-update.
+    // Held while a run goes on, so that the main program cannot start mid-update.
     pv::InstanceLock m_mainProgramLock;
 };

@@ -2,7 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <unistd.h>
 
 #include <dxflib/dl_dxf.h>
 
@@ -108,16 +112,38 @@ void WriteInserts(DL_Dxf& dxf, DL_WriterA& dw, const CDXF_EXPORT& record, const 
     dw.sectionEnd();
 }
 
-// The writer reports no output errors: a complete file ends with the EOF marker.
-bool EndsComplete(const std::string& file)
+// The writer opens its file by name: it writes into a folder of its own that no one
+// else can enter, and the bytes then replace the target.
+class PrivateFolder {
+public:
+    PrivateFolder()
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/pvdxf.XXXXXX";
+        if (::mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~PrivateFolder()
+    {
+        if (m_path.empty()) return;
+        std::remove(File().c_str());
+        ::rmdir(m_path.c_str());
+    }
+    bool Made() const { return !m_path.empty(); }
+    std::string File() const { return m_path + "/export.dxf"; }
+
+private:
+    std::string m_path;
+};
+
+// The whole file; the writer reports no output errors, so a complete file ends with
+// the EOF marker.
+bool ReadComplete(const std::string& file, std::string& bytes)
 {
-    FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f)
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
         return false;
-    char tail[8] = {};
-    const bool ok = std::fseek(f, -4, SEEK_END) == 0 && std::fread(tail, 1, 4, f) == 4;
-    std::fclose(f);
-    return ok && std::string(tail, 4) == "EOF\n";
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return bytes.size() >= 4 && bytes.compare(bytes.size() - 4, 4, "EOF\n") == 0;
 }
 
 }  // namespace
@@ -129,7 +155,10 @@ int CZKR::Exportar(const CString& path, const CDXF_EXPORT& record) const
     const std::string target = pv::ResolvePath(path);
     if (target.empty() || pv::IsDirectory(path))
         return 2;
-    const std::string temp = target + ".part";
+    PrivateFolder folder;
+    if (!folder.Made())
+        return 2;
+    const std::string temp = folder.File();
     const std::vector<std::string> names = BlockNames(record.m_blockNames);
     const std::string layer = SafeName(record.m_name, "0");
 
@@ -146,9 +175,8 @@ int CZKR::Exportar(const CString& path, const CDXF_EXPORT& record) const
     dw->close();
     dw.reset();
 
-    if (!EndsComplete(temp) || std::rename(temp.c_str(), target.c_str()) != 0) {
-        std::remove(temp.c_str());
+    std::string bytes;
+    if (!ReadComplete(temp, bytes) || pv::ReplaceFileBytes(target, bytes) != pv::kReplaced)
         return 2;
-    }
     return 0;
 }

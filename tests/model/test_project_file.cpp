@@ -7,6 +7,7 @@
 #include "model/project.h"
 #include "model/project_file.h"
 #include "model/room_record.h"
+#include "tests/file_size_limit.h"
 #include "tests/model/record_bytes.h"
 #include "tests/test_files.h"
 
@@ -260,18 +261,38 @@ TEST(ProjectFile, LinkedDrawingAndItsLayerFlags)
     }
 }
 
+TEST(ProjectFile, ASaveWritesNothingThroughALinkBesideTheFile)
+{
+    Fixture f;
+    f.Fill();
+    const std::string path = f.Save("linked.pro");
+    const std::string victim = f.dir.File("victim.txt");
+    WriteAll(victim, "keep");
+    std::filesystem::create_symlink(victim, path + ".tmp~");
+    ASSERT_EQ(SaveProjectFile(path.c_str(), f.project, f.rooms), 0);
+    EXPECT_EQ(ReadAll(victim), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(ReadAll(path), ReadAll(f.Save("plain.pro")));
+}
+
 TEST(ProjectFile, FailedSaveKeepsTheOldFile)
 {
     Fixture f;
     f.Fill();
     std::string path = f.Save("keep.pro");
     const std::string old = ReadAll(path);
-    // The new file cannot be made beside the old one.
-    std::filesystem::create_directory(path + ".tmp~");
     f.rooms.push_back(CRoom());
-    EXPECT_NE(SaveProjectFile(path.c_str(), f.project, f.rooms), 0);
+    {
+        // The disk fills up while the new file is written.
+        pvtest::FileSizeLimit full(old.size() / 2);
+        EXPECT_EQ(SaveProjectFile(path.c_str(), f.project, f.rooms), 2);
+    }
     EXPECT_EQ(ReadAll(path), old);
-    std::filesystem::remove(path + ".tmp~");
+    // A read-only project file is not replaced.
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EQ(SaveProjectFile(path.c_str(), f.project, f.rooms), 3);
+    EXPECT_EQ(ReadAll(path), old);
+    ::chmod(path.c_str(), 0640);
 
     EXPECT_EQ(SaveProjectFile(f.dir.File("no/folder/x.pro").c_str(), f.project, f.rooms), 1);
     ASSERT_EQ(SaveProjectFile(path.c_str(), f.project, f.rooms), 0);

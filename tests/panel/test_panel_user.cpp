@@ -213,7 +213,8 @@ TEST_F(PanelTest, ResultsFlagsFromTheResultsFolders)
               (std::vector<CString>{"T3", "T25", "T24", "T374", "T375", "T376", "Salida", "T377"}));
     ClickPageTab(PageValues);
     QImage image = Picture();
-    EXPECT_GT(Count(image, panel.Layout().drawingBox, RGB(0, 0, 0)), 5) << "the page tells that it is not available";
+    // Only "puntos.dat" is there: the value file cannot be read, so the page stays empty.
+    EXPECT_EQ(Count(image, panel.Layout().drawingBox, RGB(0, 0, 0)), 0) << "a page of unreadable results";
     // The data page's date: "dd/mm/yyyy hh:mm" of the room's "puntos.dat".
     EXPECT_EQ(panel.GetResultsDate().GetLength(), 16);
     QFile::remove(QString::fromStdString(pv::ResolvePath(panel.Results().m_folder + "\\puntos.dat")));

@@ -8,6 +8,8 @@
 #include "platform/file.h"
 #include "platform/testhooks.h"
 #include "resources/command_ids.h"
+#include "resources/control_ids.h"
+#include "resources/resource_ids.h"
 #include "tests/test_rooms.h"
 #include "tests/shell/program_fixture.h"
 
@@ -100,7 +102,6 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         {"working plane", ID_ROOM_WORK_PLANE, false, false, {"T436"}},
         {"luminaire catalogue", ID_LUMINAIRE_MODELS_ADD, false, false, {"T436"}},
         {"objects", ID_ROOM_OBJECTS, false, false, {"T436"}},
-        {"routes and control points", ID_ROUTES_AND_CONTROL_POINTS, false, false, {"T436"}},
         {"report contents", ID_REPORT_CONTENTS, false, false, {"T436"}},
         {"PDF", ID_PDF_EXPORT, false, false, {"T436"}},
         {"linking a drawing", ID_DXF_LINK, false, false, {"T436"}},
@@ -117,6 +118,36 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         EXPECT_EQ(ShownTexts(), c.shown) << c.what;
         EXPECT_TRUE(pv::test::UnscriptedDialogs().empty()) << c.what;
         EXPECT_EQ(view->m_panel.Rooms().size(), 1u) << c.what;
+    }
+}
+
+TEST_F(ViewCommands, RoutesCommandOpensTheEditorAndOnlyItsAcceptChangesTheProject)
+{
+    struct Case {
+        const char* what;
+        UINT command;
+        bool accept;
+    } cases[] = {{"closed with Escape", ID_ROUTES_AND_CONTROL_POINTS, false},
+                 {"accepted", ID_ROUTES_AND_CONTROL_POINTS_BUTTON, true}};
+    for (const Case& c : cases) {
+        CRoom room;
+        ControlPoint p;
+        p.position = Point3D(2, 2, 0);
+        room.m_controlPoints = {p};
+        Rooms({room});
+        view->m_modified = 0;
+        pv::test::ClearDialogLog();
+        bool opened = false;
+        pv::test::OnNextDialog(IDD_ROUTE_EDITOR, [&](CDialog& d) {
+            opened = true;
+            if (c.accept) pv::test::PressButton(&d, IDC_ROUTES_APPLY);
+            else pv::test::PressKey(&d, VK_ESCAPE);
+        });
+        Command(c.command);
+        EXPECT_TRUE(opened) << c.what;
+        EXPECT_TRUE(pv::test::UnscriptedDialogs().empty()) << c.what;
+        EXPECT_EQ(view->m_modified, c.accept ? 1 : 0) << c.what;
+        EXPECT_EQ(view->m_panel.Rooms()[0].m_controlPoints.size(), 1u) << c.what;
     }
 }
 

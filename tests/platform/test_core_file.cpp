@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/file.h"
 #include "platform/module.h"
+#include "tests/file_size_limit.h"
 
 namespace {
 
@@ -101,4 +106,91 @@ TEST(Module, ProgramFolderIsTheExecutablesFolder)
     pv::SetProgramFolderForTests("/tmp/elsewhere");
     EXPECT_EQ(pv::ProgramFolder(), "/tmp/elsewhere");
     pv::SetProgramFolderForTests("");
+}
+
+namespace {
+
+int ModeOf(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Names in a folder, sorted.
+std::vector<std::string> Names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST_F(FileTest, ReplacingWritesMakeTheirOwnNewFileAndKeepTheMode)
+{
+    const struct {
+        const char* what;
+        int oldMode;   // -1: no old file
+        int result;
+        int modeAfter;
+        const char* contentAfter;
+    } cases[] = {
+        {"new file", -1, pv::kReplaced, 0644, "new"},
+        {"private file", 0600, pv::kReplaced, 0600, "new"},
+        {"shared file", 0664, pv::kReplaced, 0664, "new"},
+        {"read-only file", 0444, pv::kReplaceReadOnly, 0444, "old"},
+        {"read-only for all but the group", 0464, pv::kReplaced, 0464, "new"},
+    };
+    const mode_t oldMask = ::umask(022);
+    for (const auto& c : cases) {
+        const std::string folder = m_root + "/modes";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        const std::string target = folder + "/file.dat";
+        if (c.oldMode >= 0) {
+            std::ofstream(target) << "old";
+            ::chmod(target.c_str(), mode_t(c.oldMode));
+        }
+        EXPECT_EQ(pv::ReplaceFileBytes(target, "new"), c.result) << c.what;
+        EXPECT_EQ(ModeOf(target), c.modeAfter) << c.what;
+        EXPECT_EQ(Contents(target), c.contentAfter) << c.what;
+        EXPECT_EQ(Names(folder), std::vector<std::string>{"file.dat"}) << c.what << ": nothing left beside";
+    }
+    ::umask(oldMask);
+}
+
+TEST_F(FileTest, ReplacingWritesNeverFollowALinkBesideTheTarget)
+{
+    const std::string target = m_root + "/project.pro";
+    const std::string victim = m_root + "/victim.txt";
+    std::ofstream(target) << "old";
+    std::ofstream(victim) << "keep";
+    // Links at the names a temporary file could be expected to take.
+    for (const std::string& name : {target + ".tmp~", target + "." + std::to_string(::getpid()) + "_0.tmp~",
+                                    target + "." + std::to_string(::getpid()) + "_1.tmp~"})
+        std::filesystem::create_symlink(victim, name);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(pv::ReplaceFileBytes(target, "new " + std::to_string(i)), pv::kReplaced);
+    EXPECT_EQ(Contents(victim), "keep");
+    EXPECT_EQ(Contents(target), "new 2");
+    EXPECT_FALSE(std::filesystem::is_symlink(target));
+}
+
+TEST_F(FileTest, AFailedReplacingWriteLeavesTheOldFile)
+{
+    const std::string target = m_root + "/big.dat";
+    std::ofstream(target) << "old";
+    {
+        pvtest::FileSizeLimit full(1000);
+        EXPECT_EQ(pv::ReplaceFileBytes(target, std::string(5000, 'x')), pv::kReplaceWriteFailed);
+    }
+    EXPECT_EQ(Contents(target), "old");
+    EXPECT_EQ(pv::ReplaceFileBytes(m_root + "/no/such/folder/x.dat", "x"), pv::kReplaceCannotCreate);
+    EXPECT_EQ(Names(m_root), (std::vector<std::string>{"Program", "big.dat"}));
 }

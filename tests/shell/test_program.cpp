@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QWidget>
 
+#include <optional>
+#include <sys/stat.h>
+
 #include "lib/KPWDLL.h"
 #include "platform/controls.h"
 #include "platform/datetime.h"
@@ -16,6 +19,7 @@
 #include "resources/resource_ids.h"
 #include "shell/desktop_open.h"
 #include "shell/splash_dlg.h"
+#include "tests/file_size_limit.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {
@@ -195,6 +199,47 @@ TEST_F(Program, OpenRefusesFilesThatAreNoProject)
         EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, c.message) << c.file;
         EXPECT_STREQ(view->m_panel.ProjectName(), "GOOD.PRO") << c.file;
         EXPECT_STREQ(view->m_project.m_name, "Obra Norte") << c.file;
+    }
+}
+
+TEST_F(Program, AFailedSaveIsToldWithTheFileAndTheProjectStaysModified)
+{
+    Start();
+    SaveAs(ProjectPath("kept.pro"));
+    const std::string saved = folder.Read("kept.pro");
+    ASSERT_FALSE(saved.empty());
+    CString kept = ProjectPath("kept.pro");
+    kept.MakeUpper();
+    const struct {
+        const char* what;
+        bool readOnly;
+        bool diskFull;
+        CString saveAs;   // empty: Save
+        CString named;
+    } cases[] = {
+        {"save of a read-only file", true, false, "", kept},
+        {"save on a full disk", false, true, "", kept},
+        {"save as on a full disk", false, true, ProjectPath("other.pro"), ProjectPath("other.pro")},
+        {"save as into a missing folder", false, false, ProjectPath("no/such/x.pro"), ProjectPath("no/such/x.pro")},
+    };
+    for (const auto& c : cases) {
+        pv::test::ClearMessageBoxes();
+        view->m_modified = 1;
+        ::chmod(std::string(folder.File("kept.pro")).c_str(), c.readOnly ? 0444 : 0644);
+        {
+            std::optional<pvtest::FileSizeLimit> full;
+            if (c.diskFull) full.emplace(64);
+            if (c.saveAs.IsEmpty())
+                Command(57603);
+            else
+                SaveAs(c.saveAs);
+        }
+        EXPECT_EQ(view->m_modified, 1) << c.what;
+        EXPECT_EQ(folder.Read("kept.pro"), saved) << c.what;
+        EXPECT_FALSE(pv::FileExists(ProjectPath("other.pro"))) << c.what;
+        ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << c.what;
+        EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, "T423\n" + c.named) << c.what;
+        EXPECT_STREQ(WindowTitle(), "Palvendo VX 2.0 - KEPT.PRO") << c.what;
     }
 }
 

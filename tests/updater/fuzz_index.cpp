@@ -9,7 +9,8 @@
 extern "C" void PvFuzzSeeds(std::vector<std::vector<uint8_t>>& seeds)
 {
     for (const std::string s : {"2\r\nsub\\dir\\f.dat(00000123,00000456\r\na.txt(00000010x00000020 rest\r\n",
-                                "1\n..\\x(00000001,00000001\n", "0\r\n", "1\nC:\\x(     123,00000001"})
+                                "1\n..\\x(00000001,00000001\n", "0\r\n", "1\nC:\\x(     123,00000001",
+                                "1\r\na\rb(00000001,00000002\r\n", "1\r0\n"})
         seeds.emplace_back(s.begin(), s.end());
 }
 

@@ -96,3 +96,16 @@ TEST(Download, CountsEveryFaultAsAFailedDownload)
         }
     }
 }
+
+TEST(Download, ABodyThatCannotBeStoredIsNotAFailedConnection)
+{
+    pvtest::TempFolder temp;
+    pvtest::WriteFile(temp / "www/file", Body(20000));
+    pvtest::TestServer server(temp / "www");
+    ASSERT_TRUE(server.Running());
+    pvtest::RecordingObserver bar;
+    EXPECT_EQ(DownloadToFile(server.BaseUrl() + "/file", temp / "act/file", 20000, FastOptions(), &bar),
+              kDownloadNotStored);
+    EXPECT_EQ(server.Requests().size(), 1u) << "no retry once the server answered";
+    EXPECT_FALSE(Exists(temp / "act"));
+}

@@ -66,10 +66,27 @@ TEST(Index, RefusesMalformedIndexes)
     }
 }
 
+TEST(Index, ALoneCrIsACharacterOfItsLine)
+{
+    std::vector<IndexEntry> entries;
+    ASSERT_TRUE(ParseIndex("1\r\na\rb(00000001,00000002\r\n", entries));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].path, "a\rb");
+    EXPECT_FALSE(IsSafePackagePath(entries[0].path));
+    const char* refused[] = {
+        "1\r0\n",                          // the count holds a CR
+        "1\na(00000001,0000000\r1\n",       // a size holds a CR
+        "0\r",                              // a CR at the end is no line end
+    };
+    for (const char* text : refused) {
+        EXPECT_FALSE(ParseIndex(text, entries)) << text;
+    }
+}
+
 TEST(Commands, KeepsOnlyRunLines)
 {
     const std::vector<PackageCommand> commands =
-        ParseCommands("* R not.this\r\nRsetup.sh\r\nX anything\r\nR  tools\\post.sh\r\nW%HOME%\\bin\\a\nR\n\nW /usr/bin/true");
+        ParseCommands("* R not.this\r\nRset\rup.sh\r\nX anything\r\nR  tools\\post.sh\r\nW%HOME%\\bin\\a\nR\n\nW /usr/bin/true");
     ASSERT_EQ(commands.size(), 4u);
     EXPECT_EQ(commands[0].kind, 'R');
     EXPECT_EQ(commands[0].path, "setup.sh");

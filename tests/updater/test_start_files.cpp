@@ -55,6 +55,17 @@ TEST(StartFiles, TheLanguageNumberPicksTheTextSet)
     }
 }
 
+TEST(StartFiles, WithoutPreferencesTheLanguageIsSpanish)
+{
+    pvtest::TempFolder folder;
+    WriteStartFiles(folder);
+    std::remove((folder / "preferencias.dat").c_str());
+    const StartFiles s = ReadStartFiles(folder.path().c_str());
+    EXPECT_TRUE(s.usable);
+    EXPECT_EQ(s.language, 0);
+    EXPECT_EQ(s.installedRevision, 45);
+}
+
 TEST(StartFiles, AMissingOrUnusableFileAllowsNoRun)
 {
     const struct {
@@ -62,7 +73,6 @@ TEST(StartFiles, AMissingOrUnusableFileAllowsNoRun)
         const char* file;
         const char* content;  // nullptr: the file is missing
     } cases[] = {
-        {"no preferences", "preferencias.dat", nullptr},
         {"no ver.dat", "ver.dat", nullptr},
         {"no update.dat", "update.dat", nullptr},
         {"a file address", "update.dat", "file:///etc/passwd"},

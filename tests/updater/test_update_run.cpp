@@ -140,7 +140,8 @@ TEST_F(UpdateFixture, AFailedDownloadStopsTheRunAndKeepsTheOldRevision)
     }
     fs::remove_all(prog + "/act");
     SetLast("042");
-    EXPECT_EQ(Run(40), UpdateResult::kUpdateDownloadError) << "no act folder";
+    // The server answered: a download that cannot be stored is a file error.
+    EXPECT_EQ(Run(40), UpdateResult::kUpdateFileError) << "no act folder";
 }
 
 TEST_F(UpdateFixture, APackageNotSignedAsPublishedInstallsNothing)

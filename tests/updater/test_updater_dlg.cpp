@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "platform/instance_lock.h"
 #include "platform/module.h"
@@ -189,21 +190,65 @@ TEST_F(UpdaterDialog, RefusesToRunBesideTheMainProgram)
     EXPECT_TRUE(server->Requests().empty());
 }
 
-TEST_F(UpdaterDialog, KeepsTheMainProgramFromStartingWhileOpen)
+TEST_F(UpdaterDialog, HoldsTheLockForTheWholeOfARunOnly)
 {
-    bool heldWhileOpen = false;
-    Open(false, [&](CUpdaterDlg&) {
+    // A post-install command looks from another process whether the lock is free.
+    WriteFile(temp / "probe.sh", "#!/bin/sh\nif flock -n palvendo.lock true; then echo free; else echo held; fi > probe.txt\n");
+    ::chmod((temp / "probe.sh").c_str(), 0755);
+    SetLast("041");
+    Publish(41, {{"a.txt", "v41"}}, "W" + (temp / "probe.sh") + "\r\n");
+
+    Shown refused, done;
+    bool freeAfterwards = false;
+    Open(false, [&](CUpdaterDlg& dlg) {
+        {
+            // The main program may start beside an idle updater; Update is then refused.
+            pv::InstanceLock mainProgram;
+            ASSERT_TRUE(mainProgram.Take(LockPath().c_str()));
+            pv::test::PressButton(&dlg, IDOK);
+            refused = Read(dlg);
+        }
+        pv::test::PressButton(&dlg, IDOK);
+        done = Read(dlg);
         pv::InstanceLock mainProgram;
-        heldWhileOpen = !mainProgram.Take(LockPath().c_str());
+        freeAfterwards = mainProgram.Take(LockPath().c_str());
     });
-    EXPECT_TRUE(heldWhileOpen);
-    pv::InstanceLock mainProgram;
-    EXPECT_TRUE(mainProgram.Take(LockPath().c_str()));
+    const auto& boxes = pv::test::ShownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Palvendo must not be running.\nClose it and restart PalvendoUpdater.");
+    EXPECT_EQ(refused.log, (Lines{"Make sure your Internet connexion is open.",
+                                  "Push the update button to begin the search for updates."}));
+    EXPECT_EQ(Tail(done.log, 1), Lines{"Update completed."});
+    EXPECT_EQ(ReadFile(prog + "/probe.txt"), "held\n");
+    EXPECT_TRUE(freeAfterwards);
+}
+
+TEST_F(UpdaterDialog, StartsInSpanishBeforeTheMainProgramHasRun)
+{
+    std::remove((prog + "/preferencias.dat").c_str());
+    const Shown s = Open(false);
+    EXPECT_EQ(s.exitText, "Salir");
+    EXPECT_EQ(s.log.size(), 2u);
+    EXPECT_TRUE(s.updateEnabled);
+}
+
+TEST_F(UpdaterDialog, ADownloadThatCannotBeStoredIsAFileError)
+{
+    SetLast("041");
+    std::filesystem::remove_all(prog + "/act");
+    const Shown s = Open(true);
+    EXPECT_EQ(Tail(s.log, 4), (Lines{"Error opening a file.", "", kCouldNot, kCheck}));
+    EXPECT_EQ(server->Requests(), Lines{"last.txt"});
+}
+
+TEST(ProgramFolder, ShipsTheUpdatersWorkFolder)
+{
+    EXPECT_TRUE(std::filesystem::is_directory(PV_PROGRAM_DIR "/act"));
 }
 
 TEST_F(UpdaterDialog, AnUnusableStartFileAllowsNoRun)
 {
-    for (const char* file : {"update.pem", "update.dat", "ver.dat", "preferencias.dat"}) {
+    for (const char* file : {"update.pem", "update.dat", "ver.dat"}) {
         const std::string saved = ReadFile(prog + "/" + file);
         std::remove((prog + "/" + file).c_str());
         const Shown s = Open(true);

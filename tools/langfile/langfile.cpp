@@ -1,12 +1,14 @@
 // Writes the language files of the program from a UTF-8 table.
 //
-//   langfile <table.tsv> <folder>
+//   langfile <table.tsv> <folder> [--explanations]
 //
 // The table has a header line and then one row per text number: number, Spanish,
 // English and Portuguese text, separated by tabs. For each language the tool
 // writes an index (<base>.inx: one 6-character offset field per text number and
 // one for the end of the last text) and the texts (<base>.dat: each text in
 // Windows-1252 followed by CR LF). Numbers without a row get empty texts.
+// With --explanations it writes the editors' explanation files instead: <base>.exi and
+// <base>.exp, each text (at most 1024 bytes) followed by 6 separator bytes.
 
 #include <QList>
 #include <QString>
@@ -31,6 +33,16 @@ constexpr int kFieldWidth = 6;
 constexpr long kMaxOffset = 999999;
 
 using Texts = std::map<int, std::string>;  // number -> 1252 bytes
+
+// What sets the two kinds of files apart.
+struct FileKind {
+    const char* indexExtension;
+    const char* textExtension;
+    const char* separator;
+    int longest;
+};
+const FileKind kLanguageFiles{".inx", ".dat", "\r\n", KPW_MAX_TEXT};
+const FileKind kExplanationFiles{".exi", ".exp", "\r\n----", 1024};
 
 bool Fail(const std::string& message)
 {
@@ -71,7 +83,7 @@ bool ParseNumber(const std::string& cell, int& n)
     return true;
 }
 
-bool ReadTable(const char* path, Texts (&texts)[kLanguages])
+bool ReadTable(const char* path, int longest, Texts (&texts)[kLanguages])
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -98,9 +110,9 @@ bool ReadTable(const char* path, Texts (&texts)[kLanguages])
             const std::string what = where + "text " + cells[0] + " (" + kLanguageNames[lang] + ")";
             if (!ToCp1252(cells[1 + lang], bytes))
                 return Fail(what + " has a character that Windows-1252 cannot hold");
-            if (int(bytes.size()) > KPW_MAX_TEXT)
+            if (int(bytes.size()) > longest)
                 return Fail(what + " is " + std::to_string(bytes.size()) + " bytes; at most " +
-                            std::to_string(KPW_MAX_TEXT) + " fit");
+                            std::to_string(longest) + " fit");
             texts[lang][n] = bytes;
         }
     }
@@ -108,7 +120,7 @@ bool ReadTable(const char* path, Texts (&texts)[kLanguages])
 }
 
 // Index and text bytes of one language for the numbers 0..last.
-bool Build(const Texts& texts, int last, std::string& index, std::string& data)
+bool Build(const Texts& texts, int last, const char* separator, std::string& index, std::string& data)
 {
     for (int n = 0; n <= last + 1; ++n) {
         if (long(data.size()) > kMaxOffset)
@@ -119,7 +131,7 @@ bool Build(const Texts& texts, int last, std::string& index, std::string& data)
             const auto it = texts.find(n);
             if (it != texts.end())
                 data += it->second;
-            data += "\r\n";
+            data += separator;
         }
     }
     return true;
@@ -137,18 +149,20 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: langfile <table.tsv> <folder>\n");
+    const bool explanations = argc == 4 && std::string(argv[3]) == "--explanations";
+    if (argc != 3 && !explanations) {
+        std::fprintf(stderr, "usage: langfile <table.tsv> <folder> [--explanations]\n");
         return 2;
     }
+    const FileKind& kind = explanations ? kExplanationFiles : kLanguageFiles;
     Texts texts[kLanguages];
-    if (!ReadTable(argv[1], texts))
+    if (!ReadTable(argv[1], kind.longest, texts))
         return 1;
     const int last = texts[0].empty() ? -1 : texts[0].rbegin()->first;
 
     std::string index[kLanguages], data[kLanguages];
     for (int lang = 0; lang < kLanguages; ++lang)
-        if (!Build(texts[lang], last, index[lang], data[lang]))
+        if (!Build(texts[lang], last, kind.separator, index[lang], data[lang]))
             return 1;
 
     const std::filesystem::path folder(argv[2]);
@@ -156,7 +170,8 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(folder, ec);
     for (int lang = 0; lang < kLanguages; ++lang) {
         const std::string base = kBaseNames[lang];
-        if (!WriteFile(folder / (base + ".inx"), index[lang]) || !WriteFile(folder / (base + ".dat"), data[lang]))
+        if (!WriteFile(folder / (base + kind.indexExtension), index[lang]) ||
+            !WriteFile(folder / (base + kind.textExtension), data[lang]))
             return 1;
     }
     return 0;

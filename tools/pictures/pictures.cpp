@@ -14,6 +14,8 @@
 #include <QtGui/QPainterPath>
 #include <QtGui/QRadialGradient>
 
+#include "tools/pictures/editor_pictures.h"
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -637,6 +639,9 @@ int main(int argc, char** argv)
     bool ok = Save(ProgramIcon(), folder, "icon128.png") && Save(FormHeader(), folder, "bitmap130.png") &&
               Save(Splash(), folder, "bitmap162.png") && Save(StartChoiceIcons(), folder, "bitmap164.png") &&
               Save(ButtonIcon(false), folder, "icon176.png") && Save(ButtonIcon(true), folder, "icon179.png") &&
-              Save(ToolbarStrip(), folder, "toolbar128.png");
+              Save(ToolbarStrip(), folder, "toolbar128.png") && Save(RouteToolStrip(), folder, "bitmap275.png") &&
+              Save(RulerCursor(0), folder, "cursor184.png") && Save(RulerCursor(1), folder, "cursor186.png") &&
+              Save(RulerCursor(3), folder, "cursor187.png") && Save(RulerCursor(2), folder, "cursor188.png") &&
+              Save(ZoomCursor(true), folder, "cursor291.png") && Save(ZoomCursor(false), folder, "cursor292.png");
     return ok ? 0 : 1;
 }
