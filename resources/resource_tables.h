@@ -15,5 +15,6 @@ void RegisterShellToolbar();
 // The plan editors' dialogs, cursors and pictures.
 void RegisterEditorDialogs();
 void RegisterEditorResources();
+void RegisterRoomDialogs();
 
 }  // namespace pv

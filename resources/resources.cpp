@@ -14,6 +14,7 @@ void RegisterProgramResources()
     RegisterShellAccelerators();
     RegisterShellToolbar();
     RegisterEditorResources();
+    RegisterRoomDialogs();
 }
 
 }  // namespace pv
