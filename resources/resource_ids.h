@@ -10,6 +10,8 @@
 constexpr UINT IDD_ABOUT = 100;
 constexpr UINT IDD_PROJECT_FORM = 101;
 constexpr UINT IDD_PROJECT_PROPERTIES = 133;
+constexpr UINT IDD_CALC_ROOMS = 135;
+constexpr UINT IDD_INVERSE_CALC = 146;
 constexpr UINT IDD_SPLASH = 161;
 constexpr UINT IDD_START_CHOICE = 163;
 constexpr UINT IDD_LIST_CHOICE = 166;
@@ -29,6 +31,11 @@ constexpr UINT IDD_DOOR_PROPERTIES = 160;
 constexpr UINT IDD_PANEL_PROPERTIES = 165;
 constexpr UINT IDD_WORK_PLANE = 186;
 
+// The luminaire catalogue, properties and list.
+constexpr UINT IDD_LUMINAIRE_CATALOGUE = 130;
+constexpr UINT IDD_LUMINAIRE_PROPERTIES = 145;
+constexpr UINT IDD_LUMINAIRE_LIST = 150;
+
 // The main window's menu, toolbar (and its strip bitmap), accelerators and the document
 // template's strings.
 constexpr UINT IDR_MAINFRAME = 128;
@@ -44,6 +51,14 @@ constexpr UINT IDB_ROUTE_TOOLS = 275;
 
 // Icons.
 constexpr UINT IDI_PROGRAM = 128;
+constexpr UINT IDI_PROPERTIES = 136;
+constexpr UINT IDI_DELETE = 153;
+constexpr UINT IDI_CATALOGUE = 154;
+
+// The calculations' run button: stop while running, run otherwise; placing a layout.
+constexpr UINT IDI_CALC_STOP = 143;
+constexpr UINT IDI_CALC_RUN = 145;
+constexpr UINT IDI_PLACE_LAYOUT = 183;
 constexpr UINT IDI_CANCEL = 176;
 constexpr UINT IDI_OK = 179;
 

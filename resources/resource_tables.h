@@ -7,6 +7,7 @@ namespace pv {
 
 void RegisterShellDialogs();
 void RegisterExportDialogs();
+void RegisterLuminaireDialogs();
 void RegisterShellPictures();
 void RegisterShellMenus();
 void RegisterShellStrings();
@@ -16,5 +17,8 @@ void RegisterShellToolbar();
 void RegisterEditorDialogs();
 void RegisterEditorResources();
 void RegisterRoomDialogs();
+// The calculation dialogs' templates and icons.
+void RegisterCalculationDialogs();
+void RegisterCalculationPictures();
 
 }  // namespace pv

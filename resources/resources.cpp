@@ -8,6 +8,7 @@ void RegisterProgramResources()
 {
     RegisterShellDialogs();
     RegisterExportDialogs();
+    RegisterLuminaireDialogs();
     RegisterShellPictures();
     RegisterShellMenus();
     RegisterShellStrings();
@@ -15,6 +16,7 @@ void RegisterProgramResources()
     RegisterShellToolbar();
     RegisterEditorResources();
     RegisterRoomDialogs();
+    RegisterCalculationDialogs();
 }
 
 }  // namespace pv
