@@ -16,6 +16,9 @@ constexpr UINT IDD_SPLASH = 161;
 constexpr UINT IDD_START_CHOICE = 163;
 constexpr UINT IDD_PRINT_CONTENTS = 156;
 constexpr UINT IDD_LIST_CHOICE = 166;
+// The exports: luminaires to DXF, the report to PDF.
+constexpr UINT IDD_DXF_EXPORT = 168;
+constexpr UINT IDD_PDF_EXPORT = 233;
 // The plan editors and their input dialogs.
 constexpr UINT IDD_CONTROL_POINT = 134;
 constexpr UINT IDD_VALUE_INPUT = 290;

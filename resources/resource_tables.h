@@ -6,6 +6,7 @@
 namespace pv {
 
 void RegisterShellDialogs();
+void RegisterExportDialogs();
 void RegisterLuminaireDialogs();
 void RegisterShellPictures();
 void RegisterShellMenus();

@@ -7,6 +7,7 @@ namespace pv {
 void RegisterProgramResources()
 {
     RegisterShellDialogs();
+    RegisterExportDialogs();
     RegisterLuminaireDialogs();
     RegisterReportDialogs();
     RegisterShellPictures();

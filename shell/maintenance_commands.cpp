@@ -12,6 +12,7 @@
 #include "platform/file.h"
 #include "platform/msgbox.h"
 #include "reports/print/print_contents_dlg.h"
+#include "reports/dialogs/dxf_export_dlg.h"
 #include "resources/command_ids.h"
 #include "shell/view.h"
 
@@ -80,8 +81,7 @@ int CPalvendoVXView::OnReportContents()
     return 1;
 }
 
-// The PDF writer and the luminaires' export come with later parts of the program:
-// their commands say so.
+// The PDF report comes with a later part of the program: its command says so.
 void CPalvendoVXView::OnExportPdf()
 {
     NotAvailable();
@@ -115,7 +115,10 @@ void CPalvendoVXView::OnDxfLayers()
 void CPalvendoVXView::OnExportDxf()
 {
     if (m_project.m_zkr.m_path.IsEmpty()) return;
-    NotAvailable();
+    CDxfExportDlg dialog(this);
+    dialog.m_rooms = &m_panel.Rooms();
+    dialog.m_engine = &m_project.m_zkr;
+    dialog.DoModal();
 }
 
 uint64_t CPalvendoVXView::DeleteFolderFiles(const CString& folder, int isSubfolder)
