@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "editors/object_editor_dlg.h"
 #include "platform/file.h"
 #include "platform/testhooks.h"
 #include "resources/command_ids.h"
@@ -101,7 +102,6 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         {"room colours", ID_ROOM_COLOURS, false, false, {"T436"}},
         {"working plane", ID_ROOM_WORK_PLANE, false, false, {"T436"}},
         {"luminaire catalogue", ID_LUMINAIRE_MODELS_ADD, false, false, {"T436"}},
-        {"objects", ID_ROOM_OBJECTS, false, false, {"T436"}},
         {"report contents", ID_REPORT_CONTENTS, false, false, {"T436"}},
         {"PDF", ID_PDF_EXPORT, false, false, {"T436"}},
         {"linking a drawing", ID_DXF_LINK, false, false, {"T436"}},
@@ -148,6 +148,55 @@ TEST_F(ViewCommands, RoutesCommandOpensTheEditorAndOnlyItsAcceptChangesTheProjec
         EXPECT_TRUE(pv::test::UnscriptedDialogs().empty()) << c.what;
         EXPECT_EQ(view->m_modified, c.accept ? 1 : 0) << c.what;
         EXPECT_EQ(view->m_panel.Rooms()[0].m_controlPoints.size(), 1u) << c.what;
+    }
+}
+
+TEST_F(ViewCommands, ObjectsCommandWritesTheAcceptedObjectsInOrderAndCancelLeavesThem)
+{
+    struct Case {
+        const char* what;
+        UINT command;
+        bool accept;
+    } cases[] = {{"closed with Escape after a delete", ID_ROOM_OBJECTS, false},
+                 {"accepted after a delete", ID_ROOM_OBJECTS_BUTTON, true}};
+    for (const Case& c : cases) {
+        CRoom room = SquareRoom(10);
+        for (const char* name : {"A", "B", "C"}) {
+            RoomObject o;
+            o.name = name;
+            o.catalogueIndex = -1;
+            o.position = Point3D(2.0 + 3 * double(room.m_objects.size()), 5, 0.5);
+            o.size = Point3D(1, 1, 1);
+            o.selected = 1;
+            room.m_objects.push_back(o);
+        }
+        Rooms({room});
+        view->m_modified = 0;
+        pv::test::ClearDialogLog();
+        pv::test::OnNextDialog(IDD_OBJECT_EDITOR, [&](CDialog& d) {
+            auto& editor = static_cast<CObjectEditorDlg&>(d);
+            EXPECT_EQ(editor.m_edit.objects.SelectedCount(), 0) << "copies come in unselected";
+            POINT b = editor.m_canvas->WorldToScreen(5, 5);
+            pv::test::Click(&d, CPoint(b.x, b.y));
+            pv::test::QueueMessageBoxReply(IDYES);
+            pv::test::PressButton(&d, IDC_OBJED_DELETE);
+            if (c.accept) {
+                pv::test::PressButton(&d, IDC_OBJED_CLOSE);
+            } else {
+                pv::test::QueueMessageBoxReply(IDYES);  // close without keeping the changes
+                pv::test::PressKey(&d, VK_ESCAPE);
+            }
+        });
+        Command(c.command);
+        EXPECT_TRUE(pv::test::UnscriptedDialogs().empty()) << c.what;
+        EXPECT_EQ(view->m_modified, c.accept ? 1 : 0) << c.what;
+        const auto& objects = view->m_panel.Rooms()[0].m_objects;
+        std::vector<CString> names;
+        for (const RoomObject& o : objects) names.push_back(o.name);
+        const std::vector<CString> expected =
+            c.accept ? std::vector<CString>{"A", "C"} : std::vector<CString>{"A", "B", "C"};
+        EXPECT_EQ(names, expected) << c.what;
+        for (const RoomObject& o : objects) EXPECT_EQ(o.selected, c.accept ? 0 : 1) << c.what;
     }
 }
 
