@@ -200,6 +200,53 @@ TEST_F(ViewCommands, ObjectsCommandWritesTheAcceptedObjectsInOrderAndCancelLeave
     }
 }
 
+int CountNotWhite(const QImage& image, const RECT& r)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+}
+
+TEST_F(ViewCommands, ObjectsPastedInTheEditorAppearOnThePlanPage)
+{
+    CRoom room = SquareRoom(10);
+    RoomObject table;
+    table.catalogueIndex = 2;
+    table.position = Point3D(2, 2, 0.375);
+    table.size = Point3D(1.2, 0.8, 0.75);
+    ASSERT_TRUE(table.LoadFootprint(PV_PROGRAM_DIR "/obj"));
+    room.m_objects = {table};
+    Rooms({room});
+    CProjectPanel& panel = view->m_panel;
+    auto planPixels = [&] {
+        panel.SetCurrentPage(1);
+        panel.Invalidate(TRUE);
+        return CountNotWhite(pv::test::GrabWindow(&panel), panel.Layout().drawingBox);
+    };
+    const int before = planPixels();
+    pv::test::OnNextDialog(IDD_OBJECT_EDITOR, [&](CDialog& d) {
+        auto& editor = static_cast<CObjectEditorDlg&>(d);
+        auto at = [&](double x, double y) {
+            POINT p = editor.m_canvas->WorldToScreen(x, y);
+            return CPoint(p.x, p.y);
+        };
+        pv::test::Click(&d, at(2, 2));
+        pv::test::PressButton(&d, IDC_OBJED_COPY);
+        pv::test::PressButton(&d, IDC_OBJED_PASTE);
+        pv::test::MouseMove(&d, at(7, 7));
+        pv::test::MouseMove(&d, at(7, 6.5));
+        pv::test::Click(&d, at(7, 6.5));
+        pv::test::PressButton(&d, IDC_OBJED_CLOSE);
+    });
+    Command(ID_ROOM_OBJECTS);
+    ASSERT_EQ(panel.Rooms()[0].m_objects.size(), 2u);
+    const int after = planPixels();
+    // The pasted table's footprint: about as many pixels again as the first one drew.
+    EXPECT_GT(after, before + 20);
+    pv::test::GrabWindow(&panel).save(PV_BINARY_DIR "/objects_plan_page.png");
+}
+
 // A saved project whose room was calculated: the result files and the room as
 // calculated beside them, then the project opened again.
 class CalculatedProject : public ViewCommands {
