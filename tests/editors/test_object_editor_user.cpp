@@ -4,6 +4,7 @@
 
 #include "editors/explanation_texts.h"
 #include "platform/msgbox.h"
+#include "resources/command_ids.h"
 
 namespace {
 
@@ -327,6 +328,35 @@ TEST_F(ObjectEditorTest, EnterAcceptsAndEscapeAfterEditsAsksFirst)
         pv::test::PressKey(&d, VK_ESCAPE);
     });
     EXPECT_EQ(result, IDCANCEL);
+}
+
+}  // namespace
+
+namespace {
+
+using editors_test::ObjectEditorTest;
+using pv::test::Button;
+
+TEST_F(ObjectEditorTest, ZoomClicksAndTheZoomMenuOnlyOverThePlot)
+{
+    Run([&](CObjectEditorDlg& d) {
+        pv::test::PressButton(&d, IDC_OBJED_ZOOM);
+        EXPECT_STREQ(Text(d, IDC_OBJED_GROUP), KPWT(104));
+        pv::test::Click(&d, At(d, 5, 5));
+        EXPECT_EQ(d.m_canvas->m_zoomPercent, 200);
+        const RECT& plot = d.m_canvas->m_plotRect;
+        pv::test::MouseDown(&d, CPoint(plot.right + 30, plot.top + 30), Button::Right);
+        EXPECT_TRUE(pv::test::ShownPopupMenus().empty()) << "no menu beside the plan";
+        pv::test::QueuePopupMenuPick(ID_ZOOM_OUT);
+        pv::test::MouseDown(&d, At(d, 5, 5), Button::Right);
+        ASSERT_EQ(pv::test::ShownPopupMenus().size(), 1u);
+        CString item;
+        d.m_zoomMenu.GetSubMenu(0)->GetMenuString(ID_ZOOM_VALUE, item, MF_BYCOMMAND);
+        EXPECT_STREQ(item, KPWT(100));
+        pv::test::Click(&d, At(d, 5, 5));
+        EXPECT_EQ(d.m_canvas->m_zoomPercent, 100);
+        pv::test::PressButton(&d, IDC_OBJED_CLOSE);
+    });
 }
 
 }  // namespace
