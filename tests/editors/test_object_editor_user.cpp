@@ -337,6 +337,28 @@ namespace {
 using editors_test::ObjectEditorTest;
 using pv::test::Button;
 
+TEST_F(ObjectEditorTest, ADragWhoseReleaseWasLostEndsAndCanBeUndone)
+{
+    RoomObject o;
+    o.catalogueIndex = 3;
+    o.position = Point3D(5, 5, 0.45);
+    room.m_objects.push_back(o);
+    Run([&](CObjectEditorDlg& d) {
+        pv::test::PressButton(&d, IDC_OBJED_MOVE);
+        pv::test::MouseDown(&d, At(d, 5, 5));
+        EXPECT_EQ(d.m_edit.objects.SelectedCount(), 1) << "the grabbed object alone is selected";
+        pv::test::MouseMove(&d, At(d, 6, 6), MK_LBUTTON);
+        pv::test::MouseMove(&d, At(d, 7, 7));  // the button is up: its release went elsewhere
+        const Point3D moved = d.m_edit.objects.m_items[0].position;
+        EXPECT_NEAR(moved.x, 6, 0.02);
+        pv::test::MouseMove(&d, At(d, 8, 8));
+        EXPECT_EQ(d.m_edit.objects.m_items[0].position, moved) << "the drag has ended";
+        pv::test::PressButton(&d, IDC_OBJED_UNDO);
+        EXPECT_EQ(d.m_edit.objects.m_items[0].position, Point3D(5, 5, 0.45));
+        pv::test::PressButton(&d, IDC_OBJED_CLOSE);
+    });
+}
+
 TEST_F(ObjectEditorTest, ZoomClicksAndTheZoomMenuOnlyOverThePlot)
 {
     Run([&](CObjectEditorDlg& d) {
