@@ -20,6 +20,18 @@ constexpr UINT IDD_VALUE_INPUT = 290;
 constexpr UINT IDD_ROUTE_EDITOR = 291;
 constexpr UINT IDD_POINT_INPUT = 294;
 
+// The room's property dialogs.
+constexpr UINT IDD_ROOM_PROPERTIES = 131;
+constexpr UINT IDD_ROOM_COLOURS = 148;
+constexpr UINT IDD_DOOR_PROPERTIES = 160;
+constexpr UINT IDD_PANEL_PROPERTIES = 165;
+constexpr UINT IDD_WORK_PLANE = 186;
+
+// The luminaire catalogue, properties and list.
+constexpr UINT IDD_LUMINAIRE_CATALOGUE = 130;
+constexpr UINT IDD_LUMINAIRE_PROPERTIES = 145;
+constexpr UINT IDD_LUMINAIRE_LIST = 150;
+
 // The main window's menu, toolbar (and its strip bitmap), accelerators and the document
 // template's strings.
 constexpr UINT IDR_MAINFRAME = 128;
@@ -37,6 +49,9 @@ constexpr UINT IDB_OBJECT_TOOLS = 152;
 
 // Icons.
 constexpr UINT IDI_PROGRAM = 128;
+constexpr UINT IDI_PROPERTIES = 136;
+constexpr UINT IDI_DELETE = 153;
+constexpr UINT IDI_CATALOGUE = 154;
 constexpr UINT IDI_CANCEL = 176;
 constexpr UINT IDI_OK = 179;
 // The objects editor's button that accepts and closes.

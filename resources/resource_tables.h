@@ -6,6 +6,7 @@
 namespace pv {
 
 void RegisterShellDialogs();
+void RegisterLuminaireDialogs();
 void RegisterShellPictures();
 void RegisterShellMenus();
 void RegisterShellStrings();
@@ -15,5 +16,6 @@ void RegisterShellToolbar();
 void RegisterEditorDialogs();
 void RegisterEditorResources();
 void RegisterObjectEditorResources();
+void RegisterRoomDialogs();
 
 }  // namespace pv

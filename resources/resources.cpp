@@ -7,6 +7,7 @@ namespace pv {
 void RegisterProgramResources()
 {
     RegisterShellDialogs();
+    RegisterLuminaireDialogs();
     RegisterShellPictures();
     RegisterShellMenus();
     RegisterShellStrings();
@@ -14,6 +15,7 @@ void RegisterProgramResources()
     RegisterShellToolbar();
     RegisterEditorResources();
     RegisterObjectEditorResources();
+    RegisterRoomDialogs();
 }
 
 }  // namespace pv

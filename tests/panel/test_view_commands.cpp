@@ -7,6 +7,8 @@
 
 #include "editors/object_editor_dlg.h"
 #include "platform/file.h"
+#include "lighting/dialogs/luminaire_catalog_dlg.h"
+#include "lighting/dialogs/luminaire_list_dlg.h"
 #include "platform/testhooks.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -89,7 +91,6 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         std::vector<CString> shown;
     } cases[] = {
         {"luminaire list without models", ID_LUMINAIRE_LIST, false, false, {"T236"}},
-        {"luminaire list", ID_LUMINAIRE_LIST_BUTTON, true, false, {"T436"}},
         {"distributing without models only repaints", ID_LUMINAIRES_DISTRIBUTE, false, false, {}},
         {"distributing", ID_LUMINAIRES_DISTRIBUTE_BUTTON, true, false, {"T436"}},
         {"calculation of an unsaved project", ID_CALCULATE_ROOMS, true, false, {"T229"}},
@@ -98,13 +99,8 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         {"inverse calculation", ID_INVERSE_CALCULATION_BUTTON, true, true, {"T436"}},
         {"new room", ID_ROOM_NEW, false, false, {"T436"}},
         {"room editor", ID_ROOM_EDIT, false, false, {"T436"}},
-        {"room properties", ID_ROOM_PROPERTIES, false, false, {"T436"}},
-        {"room colours", ID_ROOM_COLOURS, false, false, {"T436"}},
-        {"working plane", ID_ROOM_WORK_PLANE, false, false, {"T436"}},
-        {"luminaire catalogue", ID_LUMINAIRE_MODELS_ADD, false, false, {"T436"}},
         {"report contents", ID_REPORT_CONTENTS, false, false, {"T436"}},
         {"PDF", ID_PDF_EXPORT, false, false, {"T436"}},
-        {"linking a drawing", ID_DXF_LINK, false, false, {"T436"}},
         {"layers without a drawing do nothing", ID_DXF_LAYERS, false, false, {}},
         {"export without a drawing does nothing", ID_DXF_EXPORT, false, false, {}},
     };
@@ -245,6 +241,78 @@ TEST_F(ViewCommands, ObjectsPastedInTheEditorAppearOnThePlanPage)
     // The pasted table's footprint: about as many pixels again as the first one drew.
     EXPECT_GT(after, before + 20);
     pv::test::GrabWindow(&panel).save(PV_BINARY_DIR "/objects_plan_page.png");
+}
+
+TEST_F(ViewCommands, CatalogueAddsTheChosenModelToTheCurrentRoom)
+{
+    // The installation's catalogue beside the test's program folder.
+    ASSERT_TRUE(QFile::link(PV_PROGRAM_DIR "/Tessaro", QString::fromStdString(Base() + "/Tessaro")));
+    Rooms({CRoom(), CRoom()});
+    view->m_panel.SetCurrentRoom(1);
+    const struct {
+        const char* what;
+        std::function<void(CDialog&)> script;
+        size_t models;
+        int modified;
+    } cases[] = {
+        {"closed", [](CDialog& d) { pv::test::PressButton(&d, IDC_CATALOGUE_CLOSE); }, 0, 0},
+        {"a model taken",
+         [](CDialog& d) {
+             auto& dlg = static_cast<CLuminaireCatalogDlg&>(d);
+             pv::test::SelectItem(&d, IDC_CATALOGUE_FAMILIES, dlg.m_families.FindStringExact(-1, "Antip\xe1nico"));
+             pv::test::OnNextDialog(IDD_LUMINAIRE_PROPERTIES,
+                                    [](CDialog& p) { pv::test::PressButton(&p, IDC_LUMPROPS_ACCEPT); });
+             pv::test::PressButton(&d, IDC_CATALOGUE_ACCEPT);
+         },
+         1, 1},
+    };
+    for (const auto& c : cases) {
+        view->m_modified = 0;
+        pv::test::OnNextDialog(IDD_LUMINAIRE_CATALOGUE, c.script);
+        Command(ID_LUMINAIRE_MODELS_ADD_BUTTON);
+        EXPECT_EQ(view->m_panel.Rooms()[1].m_models.size(), c.models) << c.what;
+        EXPECT_EQ(view->m_modified, c.modified) << c.what;
+    }
+    EXPECT_STREQ(view->m_panel.Rooms()[1].m_models[0].MODELO, "AP450");
+    EXPECT_TRUE(view->m_panel.Rooms()[0].m_models.empty());
+    EXPECT_TRUE(pv::test::UnscriptedDialogs().empty());
+}
+
+TEST_F(ViewCommands, LuminaireListRecountsThePlacementsWhateverTheResult)
+{
+    CRoom room;
+    room.m_models.resize(2);
+    room.m_models[0].MODELO = "A";
+    room.m_models[1].MODELO = "B";
+    room.m_placements.resize(3);
+    for (LuminairePlacement& p : room.m_placements) p.modelNumber = 2;
+    room.m_placements[0].modelNumber = 1;
+    Rooms({room});
+    const struct {
+        const char* what;
+        std::function<void(CDialog&)> script;
+        std::vector<int> counts;
+    } cases[] = {
+        {"cancelled", [](CDialog& d) { pv::test::PressButton(&d, IDC_LUMLIST_CANCEL); }, {1, 2}},
+        {"a placement deleted",
+         [](CDialog& d) {
+             pv::test::SelectItem(&d, IDC_LUMLIST_MODELS, 1);
+             static_cast<CLuminaireListDlg&>(d).m_grid.SetRow(1);
+             pv::test::PressButton(&d, IDC_LUMLIST_DELETE_PLACEMENT);
+             pv::test::QueueMessageBoxReply(IDYES);
+             pv::test::PressButton(&d, IDOK);
+         },
+         {1, 1}},
+    };
+    for (const auto& c : cases) {
+        view->m_modified = 0;
+        pv::test::OnNextDialog(IDD_LUMINAIRE_LIST, c.script);
+        Command(ID_LUMINAIRE_LIST_BUTTON);
+        const CRoom& r = view->m_panel.Rooms()[0];
+        EXPECT_EQ((std::vector<int>{r.m_models[0].placedCount, r.m_models[1].placedCount}), c.counts) << c.what;
+        EXPECT_EQ(view->m_modified, 1) << c.what;
+    }
+    EXPECT_TRUE(pv::test::UnscriptedDialogs().empty());
 }
 
 // A saved project whose room was calculated: the result files and the room as
