@@ -69,6 +69,7 @@ void CObjectEditorDlg::OnChooseTemplate()
         m_edit.templ = chosen;
         m_currentObjectEdit.SetWindowText(
             chosen.GetDisplayName(m_dialogContext.objectFolder, m_dialogContext.nameList));
+        if (chosen.catalogueIndex >= 0) m_defaultSizes.Set(chosen.catalogueIndex, typed);
         // An object whose footprint cannot be read is drawn as its box.
         if (!m_edit.templ.LoadFootprint(m_dialogContext.objectFolder)) m_edit.templ.ClearFootprint();
     }

@@ -106,6 +106,8 @@ BOOL CObjectEditorDlg::OnInitDialog()
     m_edit.upperPlane = m_room->m_height;
     m_dialogContext.objectFolder = m_project->m_baseFolder + "\\obj";
     m_dialogContext.nameList = m_project->m_language;
+    m_defaultSizes.Load(m_dialogContext.objectFolder + "\\defsize.dat");
+    m_dialogContext.defaultSizes = &m_defaultSizes;
     CheckDlgButton(IDC_OBJED_SHOW_LUMINAIRES, UINT(m_showLuminaires));
     const COLORREF navy = RGB(0, 0, 128), lightYellow = RGB(255, 255, 225);
     for (CPlainColorEdit* e : {&m_helpEdit, &m_cursorEdit, &m_currentObjectEdit}) e->SetColors(navy, lightYellow);

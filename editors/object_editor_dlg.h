@@ -7,6 +7,7 @@
 
 #include "editors/object_editing.h"
 #include "editors/object_editor_dialogs.h"
+#include "editors/objects/default_sizes.h"
 #include "editors/plan_editor_dlg.h"
 #include "editors/tools/object_box_tool.h"
 #include "editors/tools/object_move_tool.h"
@@ -72,6 +73,8 @@ public:
     CFont m_dlgFont;
     CToolTipCtrl m_toolTips;
     std::vector<HICON> m_toolIcons;
+    // Default size per catalogue entry; the sizes typed for a type replace its entry.
+    DefaultSizeTable m_defaultSizes;
 
 protected:
     PlanTool* CurrentTool() override;

@@ -16,6 +16,9 @@ void RegisterProgramResources()
     RegisterEditorResources();
     RegisterObjectEditorResources();
     RegisterRoomDialogs();
+    RegisterCalculationDialogs();
+    RegisterObjectDialogs();
+    RegisterLuminaireToolDialogs();
 }
 
 }  // namespace pv

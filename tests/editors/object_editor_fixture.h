@@ -1,5 +1,5 @@
 // An objects editor opened on a 10 x 10 m room of the installed program folder, with
-// the object dialogs answered by the test.
+// the object dialogs scripted as a user answers them or answered by the test directly.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -101,7 +101,7 @@ protected:
         }
         pv::test::OnNextDialog(IDD_OBJECT_EDITOR, [&](CDialog& d) {
             auto& e = static_cast<CObjectEditorDlg&>(d);
-            e.SetObjectDialogs(std::make_unique<AnsweredObjectDialogs>(&e, context, answers));
+            if (!realDialogs) e.SetObjectDialogs(std::make_unique<AnsweredObjectDialogs>(&e, context, answers));
             script(e);
         });
         INT_PTR result = editor.DoModal();
@@ -130,6 +130,8 @@ protected:
     CRoom room;
     ObjectAnswers answers;
     ObjectDialogContext context;
+    // The object dialogs as the program opens them, scripted through the test hooks.
+    bool realDialogs = false;
     std::vector<RoomObject> accepted;
 };
 

@@ -19,20 +19,37 @@ Point3D Plan(const RoomObject& o)
     return Point3D(o.position.x, o.position.y, 0);
 }
 
+// Dialog 259 answered as a user: the catalogue entry, then OK with its default sizes.
+void ChooseInSelectionDialog(int entry)
+{
+    pv::test::OnNextDialog(IDD_OBJECT_SELECT, [entry](CDialog& s) {
+        pv::test::SelectItem(&s, IDC_OBJSEL_LIST, entry);
+        pv::test::PressButton(&s, IDOK);
+    });
+}
+
 TEST_F(ObjectEditorTest, ATableAndTwoChairsMovedTurnedResizedBoxDeletedAndUndone)
 {
+    realDialogs = true;
     INT_PTR result = Run([&](CObjectEditorDlg& d) {
         // The first new object asks for its type.
-        answers.types.push_back(PickType(kTable, {1.2, 0.8, 0.75}));
+        ChooseInSelectionDialog(kTable);
         pv::test::PressButton(&d, IDC_OBJED_NEW_OBJECT);
         EXPECT_EQ(d.m_toolState, otNewObject);
         EXPECT_STREQ(Text(d, IDC_OBJED_CURRENT_OBJECT), "Table");
         EXPECT_STREQ(Text(d, IDC_OBJED_EXPLANATION), ReadExplanationText(15));
         EXPECT_FALSE(d.m_edit.templ.footprint.empty()) << "the table's footprint is read";
+        EXPECT_EQ(d.m_edit.templ.size, Point3D(1.2, 0.8, 0.75)) << "the table's default size";
         ClickAt(d, 2, 2);
-        answers.types.push_back(PickType(kChair, {0.45, 0.5, 0.9}));
+        // The chair, with a height typed in the dialog that the table of sizes keeps.
+        pv::test::OnNextDialog(IDD_OBJECT_SELECT, [](CDialog& s) {
+            pv::test::SelectItem(&s, IDC_OBJSEL_LIST, kChair);
+            pv::test::TypeText(&s, IDC_OBJSEL_SIZE_Z, "0.9");
+            pv::test::PressButton(&s, IDOK);
+        });
         pv::test::PressButton(&d, IDC_OBJED_OBJECT_TYPE);
         EXPECT_EQ(d.m_toolState, otNewObject) << "choosing a type keeps the tool";
+        EXPECT_EQ(d.m_defaultSizes.At(kChair).z, 0.9);
         ClickAt(d, 5, 5);
         ClickAt(d, 7, 5);
         const auto& items = d.m_edit.objects.m_items;
@@ -54,9 +71,11 @@ TEST_F(ObjectEditorTest, ATableAndTwoChairsMovedTurnedResizedBoxDeletedAndUndone
         pv::test::PressButton(&d, IDC_OBJED_SELECT);
         ClickAt(d, 2.1, 2);
         ASSERT_EQ(d.m_edit.objects.SelectedCount(), 1);
-        answers.properties.push_back([](RoomObject& o) {
-            o.angle = 90;
-            o.size = Point3D(2, 1, 0.75);
+        pv::test::OnNextDialog(IDD_OBJECT_PROPERTIES, [](CDialog& p) {
+            pv::test::TypeText(&p, IDC_OBJPROPS_ANGLE, "90");
+            pv::test::TypeText(&p, IDC_OBJPROPS_SIZE_X, "2");
+            pv::test::TypeText(&p, IDC_OBJPROPS_SIZE_Y, "1");
+            pv::test::PressButton(&p, IDOK);
         });
         pv::test::PressButton(&d, IDC_OBJED_PROPERTIES);
         EXPECT_EQ(items[0].angle, 90);

@@ -14,7 +14,6 @@ namespace {
 
 using editors_test::kCabinet;
 using editors_test::ObjectEditorTest;
-using editors_test::PickType;
 
 // The control point's value and its unreached flag after a calculation of the room.
 std::pair<double, int> CalculatedPoint(const CRoom& room, const char* folder)
@@ -52,9 +51,16 @@ TEST_F(ObjectEditorTest, ACabinetAcceptedFromTheEditorShadowsAControlPoint)
     ASSERT_EQ(litFlag, 0);
     ASSERT_GT(lit, 0);
 
+    realDialogs = true;
     INT_PTR result = Run([&](CObjectEditorDlg& d) {
         // A cabinet as tall as the room and wider than it is deep, across the light.
-        answers.types.push_back(PickType(kCabinet, {0.6, 3.8, 2.9}));
+        pv::test::OnNextDialog(IDD_OBJECT_SELECT, [](CDialog& s) {
+            pv::test::SelectItem(&s, IDC_OBJSEL_LIST, kCabinet);
+            pv::test::TypeText(&s, IDC_OBJSEL_SIZE_X, "0.6");
+            pv::test::TypeText(&s, IDC_OBJSEL_SIZE_Y, "3.8");
+            pv::test::TypeText(&s, IDC_OBJSEL_SIZE_Z, "2.9");
+            pv::test::PressButton(&s, IDOK);
+        });
         pv::test::PressButton(&d, IDC_OBJED_NEW_OBJECT);
         ClickAt(d, 4, 2);
         pv::test::PressButton(&d, IDC_OBJED_CLOSE);
