@@ -3,8 +3,10 @@
 #include "tests/editors/object_editor_fixture.h"
 
 #include "editors/explanation_texts.h"
+#include "model/object_catalogue.h"
 #include "platform/msgbox.h"
 #include "resources/command_ids.h"
+#include "tests/object_dialogs/object_test_support.h"
 
 namespace {
 
@@ -398,6 +400,43 @@ TEST_F(ObjectEditorTest, ZoomClicksAndTheZoomMenuOnlyOverThePlot)
         EXPECT_EQ(d.m_canvas->m_zoomPercent, 100);
         pv::test::PressButton(&d, IDC_OBJED_CLOSE);
     });
+}
+
+}  // namespace
+
+namespace {
+
+using editors_test::ObjectEditorTest;
+
+TEST_F(ObjectEditorTest, AnImportedMeshIsPlacedAndABrokenOneIsRefused)
+{
+    TempDir dir;
+    WriteAll(dir.File("stand.3ds"), objtest::TwoMeshFile());
+    WriteAll(dir.File("broken.3ds"), "MM\x10\0\0\0garbage");
+    realDialogs = true;
+    Run([&](CObjectEditorDlg& d) {
+        pv::test::OnNextDialog(IDD_OBJECT_SELECT, [&](CDialog& s) {
+            pv::test::ClearMessageBoxes();
+            pv::test::QueueFileDialogReply(dir.File("broken.3ds").c_str());
+            pv::test::PressButton(&s, IDC_OBJSEL_IMPORT);
+            EXPECT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << "the broken file is refused";
+            pv::test::QueueFileDialogReply(dir.File("stand.3ds").c_str());
+            pv::test::PressButton(&s, IDC_OBJSEL_IMPORT);
+            pv::test::PressButton(&s, IDOK);
+        });
+        pv::test::PressButton(&d, IDC_OBJED_NEW_OBJECT);
+        EXPECT_STREQ(Text(d, IDC_OBJED_CURRENT_OBJECT), dir.File("stand.3ds").c_str());
+        ClickAt(d, 4, 4);
+        pv::test::PressButton(&d, IDC_OBJED_CLOSE);
+    });
+    ASSERT_EQ(accepted.size(), 1u);
+    EXPECT_EQ(accepted[0].catalogueIndex, -1);
+    EXPECT_STREQ(accepted[0].name, dir.File("stand.3ds").c_str());
+    EXPECT_FALSE(accepted[0].footprint.empty()) << "the imported objects' shared footprint";
+    room.m_objects = accepted;
+    room.LoadObjectMeshes(ObjectCatalogue(PV_PROGRAM_DIR "/obj"));
+    ASSERT_EQ(room.m_objectMeshes.size(), 1u);
+    EXPECT_EQ(room.m_objectMeshes[0].triangles.size(), 30u);
 }
 
 }  // namespace
