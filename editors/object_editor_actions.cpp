@@ -63,7 +63,6 @@ void CObjectEditorDlg::OnChooseTemplate()
 {
     RoomObject chosen;
     chosen = m_edit.templ;
-    chosen.catalogueIndex = m_edit.templ.catalogueIndex;
     Point3D typed;
     if (m_objectDialogs->ChooseType(chosen, typed)) {
         m_edit.templ = chosen;

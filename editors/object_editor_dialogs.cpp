@@ -7,7 +7,6 @@ bool ObjectEditorDialogs::ChooseType(RoomObject& object, Point3D& typedSize)
 {
     CObjectSelectDlg d(m_owner);
     d.m_object = object;
-    d.m_object.catalogueIndex = object.catalogueIndex;
     d.m_objectFolder = m_context.objectFolder;
     d.m_nameList = m_context.nameList;
     d.m_defaultSizeTable = m_context.defaultSizes;
