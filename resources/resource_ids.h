@@ -21,6 +21,7 @@ constexpr UINT IDD_DXF_EXPORT = 168;
 constexpr UINT IDD_PDF_EXPORT = 233;
 // The plan editors and their input dialogs.
 constexpr UINT IDD_CONTROL_POINT = 134;
+constexpr UINT IDD_OBJECT_EDITOR = 278;
 constexpr UINT IDD_VALUE_INPUT = 290;
 constexpr UINT IDD_ROUTE_EDITOR = 291;
 constexpr UINT IDD_POINT_INPUT = 294;
@@ -56,6 +57,8 @@ constexpr UINT IDB_SPLASH = 162;
 constexpr UINT IDB_START_CHOICES = 164;
 // The route editor's ten tool icons, 32 pixels wide each, on the mask colour (192, 192, 192).
 constexpr UINT IDB_ROUTE_TOOLS = 275;
+// The objects editor's fifteen tool icons, 32 pixels wide each, on the same mask colour.
+constexpr UINT IDB_OBJECT_TOOLS = 152;
 
 // Icons.
 constexpr UINT IDI_PROGRAM = 128;
@@ -71,6 +74,8 @@ constexpr UINT IDI_CANCEL = 176;
 constexpr UINT IDI_OK = 179;
 constexpr UINT IDI_REFRESH_PREVIEW = 286;
 constexpr UINT IDI_IMPORT_3DS = 289;
+// The objects editor's button that accepts and closes.
+constexpr UINT IDI_CLOSE_EDITOR = 281;
 
 // Cursors of the plan editors: the ruler arrows and the zoom tool.
 constexpr UINT IDC_RULER_UP = 184;

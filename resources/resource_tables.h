@@ -16,6 +16,7 @@ void RegisterShellToolbar();
 // The plan editors' dialogs, cursors and pictures.
 void RegisterEditorDialogs();
 void RegisterEditorResources();
+void RegisterObjectEditorResources();
 void RegisterRoomDialogs();
 // The calculation dialogs' templates and icons.
 void RegisterCalculationDialogs();

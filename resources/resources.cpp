@@ -16,6 +16,7 @@ void RegisterProgramResources()
     RegisterShellAccelerators();
     RegisterShellToolbar();
     RegisterEditorResources();
+    RegisterObjectEditorResources();
     RegisterRoomDialogs();
     RegisterCalculationDialogs();
     RegisterObjectDialogs();

@@ -1,13 +1,15 @@
 // The view's room and calculation commands and the check that a room's stored calculation is current.
+#include "editors/object_editor_dlg.h"
 #include "editors/route_editor_dlg.h"
 #include "editors/room/room_colours_dlg.h"
 #include "editors/room/room_props_dlg.h"
 #include "editors/room/work_plane_dlg.h"
 #include "lib/KPWDLL.h"
-#include "lighting/dialogs/luminaire_catalog_dlg.h"
-#include "lighting/dialogs/luminaire_list_dlg.h"
 #include "lighting/dialogs/calc_rooms_dlg.h"
 #include "lighting/dialogs/inverse_calc_dlg.h"
+#include "lighting/dialogs/luminaire_catalog_dlg.h"
+#include "lighting/dialogs/luminaire_list_dlg.h"
+#include "model/object_catalogue.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
 #include "resources/command_ids.h"
@@ -108,7 +110,22 @@ void CPalvendoVXView::OnAddLuminaireModels()
 
 void CPalvendoVXView::OnRoomObjects()
 {
-    NotAvailable();
+    CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
+    CObjectEditorDlg editor(this);
+    editor.m_room = &room;
+    editor.m_project = &m_project;
+    editor.m_objects.resize(room.m_objects.size());
+    for (size_t i = 0; i < room.m_objects.size(); ++i) editor.m_objects[i] = room.m_objects[i];
+    if (editor.DoModal() == IDOK) {
+        room.m_objects.clear();
+        room.m_objects.resize(editor.m_objects.size());
+        for (size_t i = 0; i < editor.m_objects.size(); ++i) room.m_objects[i] = editor.m_objects[i];
+        // The 3D view and the calculation see the accepted objects' meshes.
+        room.LoadObjectMeshes(ObjectCatalogue(m_project.m_baseFolder + "\\obj"));
+        m_modified = 1;
+        m_panel.Refresh(0);
+        CheckCalculationCurrent();
+    }
     Invalidate(FALSE);
 }
 

@@ -114,18 +114,106 @@ const std::vector<Glyph>& ToolGlyphs()
     return glyphs;
 }
 
-QImage Transparent(int w, int h)
+void Furniture(QPainter& p, QRectF r)
 {
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
+    p.setPen(QPen(kInk, 1.4));
+    p.setBrush(QColor(214, 170, 110));
+    p.drawRect(r);
 }
 
-}  // namespace
-
-QImage RouteToolStrip()
+void Level(QPainter& p, qreal y)
 {
-    const auto& glyphs = ToolGlyphs();
+    p.setPen(QPen(kWall, 2));
+    p.drawLine(QPointF(2, y), QPointF(30, y));
+}
+
+void Head(QPainter& p, QPointF tip, qreal dy)
+{
+    QPolygonF h;
+    h << tip << tip + QPointF(-4, -dy) << tip + QPointF(4, -dy);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kRoute);
+    p.drawPolygon(h);
+}
+
+const std::vector<Glyph>& ObjectGlyphs()
+{
+    const auto& route = ToolGlyphs();
+    static const std::vector<Glyph> glyphs = {
+        route[0],  // select
+        route[1],  // box select
+        [](QPainter& p) {  // move
+            Furniture(p, QRectF(10, 10, 12, 12));
+            p.setPen(QPen(kRoute, 2));
+            p.drawLine(QPointF(16, 2), QPointF(16, 30));
+            p.drawLine(QPointF(2, 16), QPointF(30, 16));
+            Head(p, QPointF(16, 1), -5);
+            Head(p, QPointF(16, 31), 5);
+        },
+        route[2],  // delete
+        route[5],  // zoom
+        [](QPainter& p) {  // grid step
+            p.setPen(QPen(kInk, 1));
+            for (int i = 0; i < 4; ++i) {
+                p.drawLine(QPointF(4 + 8 * i, 4), QPointF(4 + 8 * i, 28));
+                p.drawLine(QPointF(4, 4 + 8 * i), QPointF(28, 4 + 8 * i));
+            }
+            p.setPen(QPen(kRed, 2));
+            p.drawLine(QPointF(4, 30), QPointF(12, 30));
+        },
+        [](QPainter& p) {  // copy
+            Furniture(p, QRectF(4, 4, 14, 14));
+            Furniture(p, QRectF(13, 13, 14, 14));
+        },
+        [](QPainter& p) {  // paste
+            p.setPen(QPen(kInk, 1.4));
+            p.setBrush(QColor(190, 150, 100));
+            p.drawRect(QRectF(6, 5, 20, 24));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(11, 3, 10, 5));
+            Furniture(p, QRectF(11, 14, 10, 10));
+        },
+        route[4],  // undo
+        [](QPainter& p) {  // new object
+            Furniture(p, QRectF(4, 10, 18, 16));
+            p.setPen(QPen(kGreen, 2.5));
+            p.drawLine(QPointF(20, 7), QPointF(30, 7));
+            p.drawLine(QPointF(25, 2), QPointF(25, 12));
+        },
+        route[3],  // properties
+        [](QPainter& p) {  // object type
+            for (int i = 0; i < 3; ++i) Furniture(p, QRectF(4, 4 + 9 * i, 7, 7));
+            p.setPen(QPen(kInk, 1.6));
+            for (int i = 0; i < 3; ++i) p.drawLine(QPointF(14, 7.5 + 9 * i), QPointF(28, 7.5 + 9 * i));
+        },
+        [](QPainter& p) {  // onto the lower plane
+            Level(p, 28);
+            Furniture(p, QRectF(9, 15, 14, 13));
+            p.setPen(QPen(kRoute, 2));
+            p.drawLine(QPointF(16, 2), QPointF(16, 9));
+            Head(p, QPointF(16, 13), 5);
+        },
+        [](QPainter& p) {  // hang from the upper plane
+            Level(p, 4);
+            Furniture(p, QRectF(9, 4, 14, 13));
+            p.setPen(QPen(kRoute, 2));
+            p.drawLine(QPointF(16, 30), QPointF(16, 23));
+            Head(p, QPointF(16, 19), -5);
+        },
+        [](QPainter& p) {  // plane heights
+            Level(p, 4);
+            Level(p, 28);
+            p.setPen(QPen(kRoute, 1.6));
+            p.drawLine(QPointF(16, 8), QPointF(16, 24));
+            Head(p, QPointF(16, 6), -5);
+            Head(p, QPointF(16, 26), 5);
+        },
+    };
+    return glyphs;
+}
+
+QImage StripOf(const std::vector<Glyph>& glyphs)
+{
     QImage img(32 * int(glyphs.size()), 32, QImage::Format_RGB32);
     img.fill(kMask);
     QPainter p(&img);
@@ -137,6 +225,34 @@ QImage RouteToolStrip()
         glyphs[i](p);
         p.restore();
     }
+    return img;
+}
+
+QImage Transparent(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+}  // namespace
+
+QImage RouteToolStrip()
+{
+    return StripOf(ToolGlyphs());
+}
+
+QImage ObjectToolStrip()
+{
+    return StripOf(ObjectGlyphs());
+}
+
+QImage CloseEditorIcon()
+{
+    QImage img = Transparent(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    ToolGlyphs()[9](p);
     return img;
 }
 
