@@ -18,6 +18,7 @@ constexpr UINT IDD_CONTROL_POINT = 134;
 constexpr UINT IDD_VALUE_INPUT = 290;
 constexpr UINT IDD_ROUTE_EDITOR = 291;
 constexpr UINT IDD_POINT_INPUT = 294;
+constexpr UINT IDD_ROOM_EDITOR = 296;
 
 // The main window's menu, toolbar (and its strip bitmap), accelerators and the document
 // template's strings.
@@ -31,6 +32,8 @@ constexpr UINT IDB_SPLASH = 162;
 constexpr UINT IDB_START_CHOICES = 164;
 // The route editor's ten tool icons, 32 pixels wide each, on the mask colour (192, 192, 192).
 constexpr UINT IDB_ROUTE_TOOLS = 275;
+// The room editor's 24 button icons, 32 pixels wide each, on the same mask colour.
+constexpr UINT IDB_ROOM_TOOLS = 276;
 
 // Icons.
 constexpr UINT IDI_PROGRAM = 128;

@@ -14,5 +14,6 @@ void RegisterShellToolbar();
 // The plan editors' dialogs, cursors and pictures.
 void RegisterEditorDialogs();
 void RegisterEditorResources();
+void RegisterRoomEditorDialogs();
 
 }  // namespace pv

@@ -13,6 +13,7 @@ void RegisterProgramResources()
     RegisterShellAccelerators();
     RegisterShellToolbar();
     RegisterEditorResources();
+    RegisterRoomEditorDialogs();
 }
 
 }  // namespace pv
