@@ -7,7 +7,7 @@
 #include "editors/plan_canvas.h"
 #include "model/room.h"
 #include "resources/resource_ids.h"
-#include "shell/color_edit.h"
+#include "roomview/color_edit.h"
 #include "zkr/zkr.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "editors/tools/wall_point_tool.h"
 #include "editors/tools/zoom_tool.h"
 #include "platform/controls.h"
-#include "shell/color_edit.h"
+#include "roomview/color_edit.h"
 
 // The route editor's navigation: zoom tool 5, pick tolerance refreshed, snapping on at the start.
 extern const NavigationConfig kRouteEditorNavigation;

@@ -3,7 +3,7 @@
 
 #include "platform/dialog.h"
 #include "resources/resource_ids.h"
-#include "shell/color_edit.h"
+#include "roomview/color_edit.h"
 
 class CValueInputDlg : public CDialog {
 public:

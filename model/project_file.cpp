@@ -109,16 +109,13 @@ int LoadProjectFile(const char* path, CProject& project, std::vector<CRoom>& roo
     if (content.dxfPath.IsEmpty()) {
         engine.m_path.Empty();
     } else {
-        int read = engine.LeeDXF(content.dxfPath);
-        linked = read == 0;
-        if (read == 1) {
-            engine.m_path.Empty();
+        linked = engine.LeeDXF(content.dxfPath) == 0;
+        if (!linked)
             message = ProjectFileMessage{DxfIsBinary(content.dxfPath) ? 437 : 381, "", "\n" + content.dxfPath};
-        }
-    }
-    if (linked) {
+        // A drawing that cannot be read stays linked with its layer flags, so that
+        // saving the project does not drop them.
         engine.m_path = content.dxfPath;
-        if (content.layerFlags.size() == engine.m_layerFlags.size()) engine.m_layerFlags = content.layerFlags;
+        if (!linked || content.layerFlags.size() == engine.m_layerFlags.size()) engine.m_layerFlags = content.layerFlags;
     }
     engine.m_units = content.dxfUnits;
     engine.m_setting = content.dxfSetting;

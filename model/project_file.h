@@ -50,7 +50,8 @@ int SaveProjectFile(const char* path, const CProject& project, const std::vector
 // 0 the file can be loaded; 1 it cannot be opened, 2 wrong magic, 3 an imported
 // object's mesh file is missing, 4 damaged; message tells the user why.
 int CheckProjectFile(const char* path, ProjectFileMessage& message);
-// 0 loaded (message may still report a drawing that could not be read); 1 the
+// 0 loaded (message may still report a drawing that could not be read: it stays
+// linked, with the layer flags the file holds, but nothing of it is shown); 1 the
 // check refused the file and nothing in memory changed. layerDialog, when
 // given, runs on the engine after a drawing was linked and before it is flattened.
 int LoadProjectFile(const char* path, CProject& project, std::vector<CRoom>& rooms, ProjectFileMessage& message,

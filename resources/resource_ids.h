@@ -20,6 +20,13 @@ constexpr UINT IDD_ROUTE_EDITOR = 291;
 constexpr UINT IDD_POINT_INPUT = 294;
 constexpr UINT IDD_ROOM_EDITOR = 296;
 
+// The room's property dialogs.
+constexpr UINT IDD_ROOM_PROPERTIES = 131;
+constexpr UINT IDD_ROOM_COLOURS = 148;
+constexpr UINT IDD_DOOR_PROPERTIES = 160;
+constexpr UINT IDD_PANEL_PROPERTIES = 165;
+constexpr UINT IDD_WORK_PLANE = 186;
+
 // The main window's menu, toolbar (and its strip bitmap), accelerators and the document
 // template's strings.
 constexpr UINT IDR_MAINFRAME = 128;

@@ -15,5 +15,6 @@ void RegisterShellToolbar();
 void RegisterEditorDialogs();
 void RegisterEditorResources();
 void RegisterRoomEditorDialogs();
+void RegisterRoomDialogs();
 
 }  // namespace pv

@@ -14,6 +14,7 @@ void RegisterProgramResources()
     RegisterShellToolbar();
     RegisterEditorResources();
     RegisterRoomEditorDialogs();
+    RegisterRoomDialogs();
 }
 
 }  // namespace pv

@@ -6,6 +6,7 @@
 #include "shell/doc.h"
 #include "shell/main_frame.h"
 #include "shell/view.h"
+#include "zkr/dialogs/dxf_dialogs.h"
 
 CPalvendoVXApp::CPalvendoVXApp()
 {
@@ -14,6 +15,7 @@ CPalvendoVXApp::CPalvendoVXApp()
 
 BOOL CPalvendoVXApp::InitInstance()
 {
+    InstallDxfDialogs();
     AfxEnableControlContainer();
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(4);

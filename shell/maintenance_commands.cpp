@@ -67,8 +67,8 @@ ViewCommandTable CPalvendoVXView::MaintenanceCommands()
     return rows;
 }
 
-// The report contents, the PDF writer, the engine's file and layer dialogs and the
-// luminaires' export come with later parts of the program: their commands say so.
+// The report contents, the PDF writer and the luminaires' export come with later
+// parts of the program: their commands say so.
 int CPalvendoVXView::OnReportContents()
 {
     NotAvailable();
@@ -80,15 +80,29 @@ void CPalvendoVXView::OnExportPdf()
     NotAvailable();
 }
 
+// A link the user cancels or that cannot be read leaves the drawing linked before.
 void CPalvendoVXView::OnLinkDxf()
 {
-    NotAvailable();
+    CZKR& engine = m_project.m_zkr;
+    engine.m_language = m_project.m_language;
+    const int result = engine.Open();
+    if (result == 1) {
+        CWaitCursor wait;
+        m_project.BuildDxfGeometry();
+    } else if (result == -1) {
+        AfxMessageBox(KPWT(49));
+    }
+    Invalidate(FALSE);
 }
 
 void CPalvendoVXView::OnDxfLayers()
 {
-    if (m_project.m_zkr.m_path.IsEmpty()) return;
-    NotAvailable();
+    CZKR& engine = m_project.m_zkr;
+    if (engine.m_path.IsEmpty()) return;
+    engine.m_language = m_project.m_language;
+    engine.Propiedades();
+    m_project.BuildDxfGeometry();
+    Invalidate(FALSE);
 }
 
 void CPalvendoVXView::OnExportDxf()

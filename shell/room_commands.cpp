@@ -1,5 +1,8 @@
 // The view's room and calculation commands and the check that a room's stored calculation is current.
 #include "editors/route_editor_dlg.h"
+#include "editors/room/room_colours_dlg.h"
+#include "editors/room/room_props_dlg.h"
+#include "editors/room/work_plane_dlg.h"
 #include "lib/KPWDLL.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
@@ -31,8 +34,8 @@ ViewCommandTable CPalvendoVXView::RoomCommands()
     return rows;
 }
 
-// The room editors and property dialogs, the luminaire catalogue and list and the
-// two calculations come with later parts of the program: their commands say so.
+// The room editors, the luminaire catalogue and list and the two calculations come
+// with later parts of the program: their commands say so.
 void CPalvendoVXView::OnNewRoom()
 {
     NotAvailable();
@@ -46,17 +49,45 @@ void CPalvendoVXView::OnEditRoom()
 
 void CPalvendoVXView::OnRoomProperties()
 {
-    NotAvailable();
+    const int current = m_panel.CurrentRoomIndex();
+    std::vector<CRoom>& rooms = m_panel.Rooms();
+    CRoomPropsDlg dialog;
+    dialog.m_room = &rooms[size_t(current)];
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        if (int(i) == current) continue;
+        CString name = rooms[i].m_name;
+        dialog.m_otherNames.push_back(name.MakeUpper());
+    }
+    if (dialog.DoModal() != IDOK) return;
+    m_modified = 1;
+    RebuildRoomTabs();
+    m_panel.SetCurrentRoom(current);
+    m_panel.Refresh(1);
+    CheckCalculationCurrent();
 }
 
 void CPalvendoVXView::OnRoomColours()
 {
-    NotAvailable();
+    CRoomColoursDlg dialog;
+    dialog.m_room = &m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
+    if (dialog.DoModal() != IDOK) return;
+    m_modified = 1;
+    dialog.m_room->ComputeFloorArea();
+    Invalidate(FALSE);
 }
 
 void CPalvendoVXView::OnWorkPlaneHeight()
 {
-    NotAvailable();
+    CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
+    CWorkPlaneHeightDlg dialog;
+    dialog.m_workPlane = room.m_workPlane;
+    dialog.m_height = room.m_height;
+    if (dialog.DoModal() != IDOK) return;
+    m_modified = 1;
+    room.m_workPlane = dialog.m_workPlane;
+    room.m_height = dialog.m_height;
+    m_panel.Refresh(1);
+    CheckCalculationCurrent();
 }
 
 void CPalvendoVXView::OnAddLuminaireModels()

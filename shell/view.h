@@ -4,7 +4,7 @@
 
 #include "model/project.h"
 #include "platform/app.h"
-#include "shell/color_edit.h"
+#include "roomview/color_edit.h"
 #include "shell/preferences.h"
 #include "shell/project_panel.h"
 #include "shell/view_commands.h"

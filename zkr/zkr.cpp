@@ -69,14 +69,29 @@ double DxfUnitFactor(int selector)
     }
 }
 
+namespace {
+
+DxfEngineDialogs& Dialogs()
+{
+    static DxfEngineDialogs dialogs;
+    return dialogs;
+}
+
+}  // namespace
+
+void CZKR::InstallDialogs(DxfEngineDialogs dialogs)
+{
+    Dialogs() = std::move(dialogs);
+}
+
 int CZKR::Open()
 {
-    return -1;
+    return Dialogs().open ? Dialogs().open(*this) : -1;
 }
 
 int CZKR::Propiedades()
 {
-    return -1;
+    return Dialogs().properties ? Dialogs().properties(*this) : -1;
 }
 
 void CZKR::RemoveAll()
@@ -110,7 +125,15 @@ void CZKR::ExpandeBLOCK(CDXF_DEFBLOCK& copy) const
 
 CString CZKR::TT(int n) const
 {
-    if (n == 1)
-        return CString("DXF (*.dxf)|*.dxf||");
-    return CString();
+    // The engine's own texts, per language (Spanish, English, Portuguese).
+    static const char* const kTexts[][3] = {
+        {"DXF (*.dxf)|*.dxf||", "DXF (*.dxf)|*.dxf||", "DXF (*.dxf)|*.dxf||"},
+        {"Capas del dibujo DXF", "DXF drawing layers", "Camadas do desenho DXF"},
+        {"Capas visibles:", "Layers shown:", "Camadas vis\xedveis:"},
+        {"Aceptar", "OK", "OK"},
+        {"Cancelar", "Cancel", "Cancelar"},
+    };
+    const int count = int(sizeof kTexts / sizeof kTexts[0]);
+    if (n < 1 || n > count) return CString();
+    return CString(kTexts[n - 1][m_language >= 0 && m_language <= 2 ? m_language : 0]);
 }

@@ -1,6 +1,7 @@
 // The DXF engine: reads a drawing into entity lists, writes luminaire exports.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/cstring.h"
@@ -97,6 +98,14 @@ bool DxfIsBinary(const CString& path);
 // (metres, centimetres, millimetres, feet, inches); 1 for any other value.
 double DxfUnitFactor(int selector);
 
+class CZKR;
+
+// The engine's dialogs: they live on the window side, which installs them once.
+struct DxfEngineDialogs {
+    std::function<int(CZKR&)> open;
+    std::function<int(CZKR&)> properties;
+};
+
 class CZKR {
 public:
     CZKR() = default;
@@ -104,10 +113,14 @@ public:
     // 0 read; 1 the file cannot be opened or is a binary DXF (DxfIsBinary);
     // 2 it is not a readable DXF. On failure the engine holds no drawing.
     int LeeDXF(const CString& path);
-    // The engine's file and layer dialogs come with the window layer; until
-    // then Open returns -1 (failure) and Propiedades returns -1 and changes nothing.
+    // The engine's file and layer dialogs, as installed (-1 while none are).
+    // Open: 1 a drawing is linked (the one chosen, or the one held before when the
+    // user cancelled), 0 none is, -1 the chosen file could not be read (the engine
+    // then holds what it held). Propiedades: the layer flags as the user chose
+    // them; 1 on OK, 0 on Cancel, -1 without a linked drawing read.
     int Open();
     int Propiedades();
+    static void InstallDialogs(DxfEngineDialogs dialogs);
     // Forgets the drawing: path, layers, entities, extents.
     void RemoveAll();
     void CopyBLOCK(CDXF_DEFBLOCK& copy, const CDXF_DEFBLOCK& source) const;
@@ -116,7 +129,8 @@ public:
     void ExpandeBLOCK(CDXF_DEFBLOCK& copy) const;
     // 0 written; 1 a name or index is unusable; 2 the file cannot be written.
     int Exportar(const CString& path, const CDXF_EXPORT& record) const;
-    // Engine texts: 1 is the file-dialog filter for DXF files.
+    // Engine texts in the engine's language: 1 the file-dialog filter for DXF
+    // files, 2 to 5 its layer dialog's caption, list label, OK and Cancel.
     CString TT(int n) const;
     // Factor of the current unit selector.
     double UnitFactor() const { return DxfUnitFactor(m_units); }

@@ -214,6 +214,8 @@ TEST(ProjectFile, LinkedDrawingAndItsLayerFlags)
     WriteAll(drawing, kDrawing);
     std::string binary = f.dir.File("binary.dxf");
     WriteAll(binary, std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0", 32));
+    std::string notDxf = f.dir.File("notes.dxf");
+    WriteAll(notDxf, "just some text\n");
     struct Case {
         const char* what;
         std::string path;
@@ -225,8 +227,9 @@ TEST(ProjectFile, LinkedDrawingAndItsLayerFlags)
     } cases[] = {
         {"stored flags taken", drawing, {0, 1}, 0, 0, {0, 1}, 2, true},
         {"stored count differs", drawing, {0, 0, 0}, 0, 0, {1, 1}, 4, true},
-        {"drawing missing", f.dir.File("gone.dxf"), {1, 0}, 0, 381, {}, 0, false},
-        {"binary drawing", binary, {1, 0}, 0, 437, {}, 0, false},
+        {"drawing missing", f.dir.File("gone.dxf"), {1, 0}, 0, 381, {1, 0}, 0, false},
+        {"binary drawing", binary, {1, 0}, 0, 437, {1, 0}, 0, false},
+        {"no DXF at all", notDxf, {0, 1, 1}, 0, 381, {0, 1, 1}, 0, false},
         {"no drawing", "", {1}, 0, 0, {}, 0, false},
     };
     for (const Case& c : cases) {
@@ -251,13 +254,19 @@ TEST(ProjectFile, LinkedDrawingAndItsLayerFlags)
             EXPECT_EQ(message.after, CString("\n") + c.path.c_str()) << c.what;
         }
         EXPECT_EQ(project.m_zkr.m_layerFlags, c.expectedFlags) << c.what;
-        EXPECT_EQ(project.m_zkr.m_path, c.text != 0 ? CString() : CString(c.path.c_str())) << c.what;
+        EXPECT_EQ(project.m_zkr.m_path, CString(c.path.c_str())) << c.what;
         EXPECT_EQ(project.m_zkr.m_units, 1) << c.what;
         EXPECT_EQ(project.m_zkr.m_setting, 9) << c.what;
         EXPECT_EQ(project.m_zkr.m_language, 2) << c.what;
         EXPECT_EQ(project.m_dxf.points.size(), c.points) << c.what;
         EXPECT_EQ(dialog, c.dialog) << c.what;
         EXPECT_EQ(rooms.size(), 1u) << c.what;
+        // Saved again, the project keeps the link and the flags it was opened with.
+        ASSERT_EQ(SaveProjectFile(path.c_str(), project, rooms), 0) << c.what;
+        ProjectFileContent again;
+        ASSERT_EQ(ParseProjectFile(ReadAll(path), again), 0) << c.what;
+        EXPECT_EQ(again.dxfPath, CString(c.path.c_str())) << c.what;
+        if (c.text != 0) EXPECT_EQ(again.layerFlags, c.flags) << c.what;
     }
 }
 

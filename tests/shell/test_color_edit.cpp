@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dc.h"
-#include "shell/color_edit.h"
+#include "roomview/color_edit.h"
 #include "tests/shell/shell_test_app.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/color_edit.h"
+#include "roomview/color_edit.h"
 
 #include "platform/dc.h"
 
