@@ -12,7 +12,7 @@ struct PlanPens {
     // Palette indices the editors draw with.
     static constexpr int kGreen = 0, kLightGrey = 1, kBlack = 2, kRed = 6, kOrange = 10, kBlue = 13, kDashedBlue = 17;
     static constexpr int kCyan = 7, kBrightGreen = 12;
-    static constexpr int kRedBrush = 1;
+    static constexpr int kRedBrush = 1, kWhiteBrush = 2;
     static constexpr int kDarkGreenBrush = 8;
 
     CPen pen[CProject::kPenCount];

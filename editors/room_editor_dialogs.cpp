@@ -1,31 +1,22 @@
-// Until the height, door and panel property dialogs stand, these questions are asked
-// one value at a time with the value input dialog.
 #include "editors/room_editor_dialogs.h"
 
+#include "editors/room/door_props_dlg.h"
+#include "editors/room/panel_props_dlg.h"
+#include "editors/room/work_plane_dlg.h"
 #include "lib/KPWDLL.h"
+#include "platform/filedialog.h"
 #include "platform/msgbox.h"
 
-namespace {
-
-bool Ask(EditorDialogs& d, int label, int caption, double low, double high, double& value)
-{
-    ValueRequest r{KPWT(label), "m.", KPWT(caption), low, high, high > low ? 1 : 0, value};
-    if (!d.AskValue(r)) return false;
-    value = r.value;
-    return true;
-}
-
-// A text meant to hold one %s; any other conversion in it is shown as it stands.
 CString FillName(const CString& text, const CString& name)
 {
     CString out;
     bool filled = false;
     for (int i = 0; i < text.GetLength(); ++i) {
-        char c = text[i];
-        if (c == '%' && i + 1 < text.GetLength() && text[i + 1] == '%') {
+        const char c = text[i], next = i + 1 < text.GetLength() ? text[i + 1] : '\0';
+        if (c == '%' && next == '%') {
             out += '%';
             ++i;
-        } else if (c == '%' && i + 1 < text.GetLength() && text[i + 1] == 's' && !filled) {
+        } else if (c == '%' && next == 's' && !filled) {
             out += name;
             filled = true;
             ++i;
@@ -36,49 +27,58 @@ CString FillName(const CString& text, const CString& name)
     return out;
 }
 
-}  // namespace
-
 bool RoomEditorDialogs::AskHeights(double& workPlane, double& height)
 {
-    double h = height, w = workPlane;
-    if (!Ask(*this, 19, 63, 0, 0, h) || !Ask(*this, 21, 63, 0, 0, w)) return false;
-    if (!(w >= 0 && w < h)) {
-        Tell(74);
-        return false;
-    }
-    height = h;
-    workPlane = w;
+    CWorkPlaneHeightDlg d;
+    d.m_workPlane = workPlane;
+    d.m_height = height;
+    if (d.DoModal() != IDOK) return false;
+    workPlane = d.m_workPlane;
+    height = d.m_height;
     return true;
 }
 
 bool RoomEditorDialogs::AskDoorSize(double& width, double& height)
 {
-    double w = width, h = height;
-    if (!Ask(*this, 364, 363, 0, 0, w) || !Ask(*this, 213, 363, 0, 0, h)) return false;
-    if (!(w > 0 && h > 0)) {
+    CDoorPropsDlg d;
+    d.m_width = width;
+    d.m_height = height;
+    if (d.DoModal() != IDOK) return false;
+    // A door of no width or height cannot be drawn or turned into the room.
+    if (!(d.m_width > 0 && d.m_height > 0)) {
         Tell(74);
         return false;
     }
-    width = w;
-    height = h;
+    width = d.m_width;
+    height = d.m_height;
     return true;
 }
 
 bool RoomEditorDialogs::AskPanel(PanelRequest& r)
 {
-    double h = r.height;
-    if (!Ask(*this, 213, 384, 0, r.maxHeight, h)) return false;
-    if (!(h > 0 && h <= r.maxHeight)) {
-        Tell(241);
-        return false;
-    }
-    r.height = h;
+    CWallPropsDlg d;
+    d.m_singlePanel = -1;
+    d.m_maxHeight = r.maxHeight;
+    d.m_panelHeight = r.height;
+    d.m_color = r.colour;
+    if (d.DoModal() != IDOK) return false;
+    r.height = d.m_panelHeight;
+    r.colour = d.m_color;
     return true;
 }
 
 bool RoomEditorDialogs::AskFollowArc()
 {
     return listChoice && listChoice() == 1;
+}
+
+bool RoomEditorDialogs::AskOutlineFile(bool open, CString& path)
+{
+    CFileDialog d(open ? TRUE : FALSE, open ? nullptr : "tk3", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                  KPWT(70), m_owner);
+    if (d.DoModal() != IDOK) return false;
+    path = d.GetPathName();
+    return true;
 }
 
 bool RoomEditorDialogs::AskYesNoAbout(int text, const CString& name)

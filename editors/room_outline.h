@@ -4,6 +4,7 @@
 // number k >= 1, record k; numbers run 1, 2, 3 ... in wall order.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "model/point3d.h"
@@ -13,8 +14,8 @@ struct OutlineRef {
     std::vector<double>& arcs;
 
     int Count() const { return int(v.size() / 4); }
-    Point3D At(int i) const { return Point3D(v[size_t(4 * i)], v[size_t(4 * i + 1)], 0.0); }
-    int Arc(int i) const { return int(v[size_t(4 * i + 2)]); }
+    Point3D At(int i) const { return Point3D(v[std::size_t(4 * i)], v[std::size_t(4 * i + 1)], 0.0); }
+    int Arc(int i) const { return int(v[std::size_t(4 * i + 2)]); }
 
     // Wall ending at vertex i becomes straight; later arcs are renumbered down.
     void Straighten(int i);

@@ -2,6 +2,7 @@
 
 #include "editors/plan_editor_host.h"
 #include "editors/room_doors.h"
+#include "platform/wndconst.h"
 
 namespace {
 

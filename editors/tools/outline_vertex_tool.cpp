@@ -2,6 +2,7 @@
 
 #include "editors/plan_editor_host.h"
 #include "editors/room_outline.h"
+#include "platform/wndconst.h"
 
 void OutlineVertexTool::Press(const PlanInput& in)
 {
