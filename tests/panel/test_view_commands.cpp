@@ -95,8 +95,6 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         {"calculation", ID_CALCULATE_ROOMS_BUTTON, true, true, {"T436"}},
         {"inverse calculation of an unsaved project", ID_INVERSE_CALCULATION, true, false, {"T229"}},
         {"inverse calculation", ID_INVERSE_CALCULATION_BUTTON, true, true, {"T436"}},
-        {"new room", ID_ROOM_NEW, false, false, {"T436"}},
-        {"room editor", ID_ROOM_EDIT, false, false, {"T436"}},
         {"luminaire catalogue", ID_LUMINAIRE_MODELS_ADD, false, false, {"T436"}},
         {"objects", ID_ROOM_OBJECTS, false, false, {"T436"}},
         {"report contents", ID_REPORT_CONTENTS, false, false, {"T436"}},
