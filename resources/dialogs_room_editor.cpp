@@ -21,7 +21,7 @@ DlgControl Button(int position, UINT id, bool radio)
 }
 
 const DlgTemplate kRoomEditor{
-    IDD_ROOM_EDITOR, 509, 360, "Editor de Estancias", "MS Sans Serif", 8, true, true, 0,
+    IDD_ROOM_EDITOR, 526, 336, "Editor de Estancias", "MS Sans Serif", 8, true, true, 0,
     {
         Button(0, IDC_ROOMED_DRAG_VERTEX, true),
         Button(1, IDC_ROOMED_ARC_WALL, true),
@@ -47,17 +47,17 @@ const DlgTemplate kRoomEditor{
         Button(21, IDC_ROOMED_IMPORT, false),
         Button(22, IDC_ROOMED_EXPORT, false),
         Button(23, IDC_ROOMED_ACCEPT, false),
-        {K::LText, IDC_ROOMED_GRID_STEP_LABEL, "Paso:", 394, 148, 40, 8, WS_TABSTOP},
-        {K::Edit, IDC_ROOMED_GRID_STEP, "", 436, 146, 28, 12, kLine | WS_GROUP},
-        {K::PushButton, IDC_ROOMED_GRID_STEP_SET, "Cambiar", 467, 146, 35, 12, WS_TABSTOP},
-        {K::CheckBox, IDC_ROOMED_SHOW_GRID, "Ver Malla", 394, 162, 110, 10, WS_TABSTOP},
-        {K::CheckBox, IDC_ROOMED_SNAP, "Movimiento solo en malla", 394, 174, 110, 10, WS_TABSTOP},
-        {K::CheckBox, IDC_ROOMED_SHOW_LUMINAIRES, "Ver Luminarias", 394, 186, 55, 10, WS_TABSTOP, true, true},
-        {K::CheckBox, IDC_ROOMED_SHOW_OBJECTS, "Ver Objetos", 450, 186, 55, 10, WS_TABSTOP, true, true},
-        {K::LText, IDC_ROOMED_POSITION_LABEL, "Posici\xf3n:", 394, 190, 40, 8, WS_TABSTOP},
-        {K::Edit, IDC_ROOMED_POSITION, "", 436, 188, 66, 12, ES_CENTER | ES_READONLY | WS_BORDER | WS_TABSTOP},
-        {K::LText, IDC_ROOMED_EXPLANATION_LABEL, "Descripci\xf3n:", 394, 206, 108, 8, WS_TABSTOP},
-        {K::Edit, IDC_ROOMED_EXPLANATION, "", 394, 216, 108, 138, kReadOnlyBox},
+        {K::LText, IDC_ROOMED_GRID_STEP_LABEL, "Paso:", 394, 147, 125, 8, WS_TABSTOP},
+        {K::Edit, IDC_ROOMED_GRID_STEP, "", 394, 157, 36, 12, kLine | WS_GROUP},
+        {K::PushButton, IDC_ROOMED_GRID_STEP_SET, "Cambiar", 434, 157, 50, 12, WS_TABSTOP},
+        {K::CheckBox, IDC_ROOMED_SHOW_GRID, "Ver Malla", 394, 174, 125, 10, WS_TABSTOP},
+        {K::CheckBox, IDC_ROOMED_SNAP, "Movimiento solo en malla", 394, 186, 125, 10, WS_TABSTOP},
+        {K::CheckBox, IDC_ROOMED_SHOW_LUMINAIRES, "Ver Luminarias", 394, 198, 60, 10, WS_TABSTOP, true, true},
+        {K::CheckBox, IDC_ROOMED_SHOW_OBJECTS, "Ver Objetos", 456, 198, 60, 10, WS_TABSTOP, true, true},
+        {K::LText, IDC_ROOMED_POSITION_LABEL, "Posici\xf3n:", 394, 203, 40, 8, WS_TABSTOP},
+        {K::Edit, IDC_ROOMED_POSITION, "", 436, 201, 83, 12, ES_CENTER | ES_READONLY | WS_BORDER | WS_TABSTOP},
+        {K::LText, IDC_ROOMED_EXPLANATION_LABEL, "Descripci\xf3n:", 394, 219, 125, 8, WS_TABSTOP},
+        {K::Edit, IDC_ROOMED_EXPLANATION, "", 394, 229, 125, 101, kReadOnlyBox},
     }};
 
 }  // namespace
