@@ -1,5 +1,7 @@
 // The room editor's buttons: vertices, heights, undo, doors, the drawing's layers, the
 // trace, panels and the outline file.
+#include <cmath>
+
 #include "editors/room/outline_crossing.h"
 #include "editors/room/outline_file.h"
 #include "editors/room_doors.h"
@@ -166,5 +168,9 @@ void CRoomEditorDlg::OnExportOutline()
     CString path;
     if (!RoomDialogs().AskOutlineFile(false, path)) return;
     OutlineFileData data{m_edit.state.outline, m_edit.state.arcs, m_edit.roomHeight, m_edit.workPlaneHeight};
+    // A length that prints as -0.00 cm is written as 0: the file's reader refuses a signed zero.
+    for (std::vector<double>* values : {&data.outline, &data.arcs})
+        for (double& v : *values)
+            if (std::fabs(v) < 0.00005) v = 0.0;
     if (int text = WriteOutlineFile(path, data)) Dialogs().Tell(text);
 }
