@@ -6,6 +6,9 @@
 
 #include "tests/room_dialogs/plan_drawing.h"
 #include "tests/test_files.h"
+#include "zkr/dialogs/dxf_dialog_ids.h"
+#include "zkr/dialogs/dxf_dialogs.h"
+#include "zkr/dialogs/dxf_layers_dlg.h"
 
 namespace {
 
@@ -106,6 +109,28 @@ TEST_F(RoomEditorDrawingTest, TraceMenuTakesBackCancelsAndClosesOnlyWithThreePoi
         EXPECT_TRUE(t.trace.points.empty());
         pv::test::PressKey(&d, VK_ESCAPE);
     });
+}
+
+TEST_F(RoomEditorDrawingTest, TheLayersButtonOpensTheEngineDialogAndRebuildsTheDrawing)
+{
+    InstallDxfDialogs();
+    Link(6);
+    const size_t walls = project.m_dxf.segments.size();
+    Run([&](CRoomEditorDlg& d) {
+        pv::test::OnNextDialog(IDD_DXF_LAYERS, [&](CDialog& dialog) {
+            auto& layers = static_cast<CDxfLayersDlg&>(dialog);
+            for (int i = 0; i < layers.m_layers.GetCount(); ++i) {
+                CString name;
+                layers.m_layers.GetText(i, name);
+                if (name == "FURNITURE") pv::test::SelectItem(&dialog, IDC_DXF_LAYER_LIST, i);
+            }
+            pv::test::PressButton(&dialog, IDOK);
+        });
+        pv::test::PressButton(&d, IDC_ROOMED_DXF_LAYERS);
+        pv::test::PressKey(&d, VK_ESCAPE);
+    });
+    EXPECT_TRUE(pv::test::UnscriptedDialogs().empty());
+    EXPECT_EQ(project.m_dxf.segments.size(), walls + 9) << "the furniture's line and two desks of four";
 }
 
 }  // namespace
