@@ -15,6 +15,8 @@
 
 #include "platform/cstring.h"
 
+class CDC;
+
 class CPhotometry {
 public:
     // Results of ReadEulumdat.
@@ -50,6 +52,15 @@ public:
     // object without data.
     double IntensityTowards(double lx, double ly, double lz, double px, double py, double pz,
                             double angleX, double angleY, double angleZ, int order) const;
+
+    // Draws the distribution as a polar diagram into the rectangle of dc (bottom above
+    // top on a y-up page, ySign -1 there): unit mode 1 in cd/klm, else in cd; the gamma
+    // step of the curves in degrees; the label font in tenths of a point; layout 0-3
+    // places the centre; the margins are 0.005 x marginFactor of the rectangle's size.
+    // Drawn by the dialogs library.
+    void DrawPolarDiagram(CDC* dc, int left, int top, int right, int bottom, int unitMode, double gammaStep,
+                          int pointSize, int framePenWidth, int curvePenWidth, int layout, COLORREF background,
+                          int marginFactor, int ySign) const;
 
     CString m_luminaireName;
     CString m_lampType;

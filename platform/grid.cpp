@@ -258,8 +258,10 @@ void CMSFlexGrid::SetCols(long n)
 void CMSFlexGrid::SetFixedRows(long n)
 {
     if (GridWidget* g = G(this); g && n >= 0 && n <= g->rows) {
+        // A grid scrolled to its first movable row stays there, also when it has fewer fixed rows.
+        const bool atFirst = g->topRow <= g->fixedRows;
         g->fixedRows = n;
-        g->topRow = std::max(g->topRow, n);
+        g->topRow = atFirst ? n : std::max(g->topRow, n);
         g->Layout();
     }
 }

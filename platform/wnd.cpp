@@ -974,7 +974,11 @@ bool CWnd::HandleKey(QEvent* e)
     bool propagated = focus ? focus != this : g_lastPreTranslated == e;
     if (propagated) {
         // A key the focused control left alone reaches its dialog, and no other
-        // window's key handler: keys go to the focused window only.
+        // window's key handler: keys go to the focused window only. A control that
+        // wants every key keeps Enter and Escape from its dialog even when its widget
+        // passes them on.
+        if (dialogKey && focus && (focus->OnGetDlgCode() & DLGC_WANTALLKEYS))
+            return true;
         return dialogKey && HandleDialogKey(vk);
     } else {
         g_lastPreTranslated = e;

@@ -13,6 +13,9 @@ void RegisterShellPictures()
 {
     auto load = [](const char* name) { return QImage(QString(":/pictures/") + name); };
     RegisterIconResource(IDI_PROGRAM, load("icon128.png"));
+    RegisterIconResource(IDI_PROPERTIES, load("icon136.png"));
+    RegisterIconResource(IDI_DELETE, load("icon153.png"));
+    RegisterIconResource(IDI_CATALOGUE, load("icon154.png"));
     RegisterIconResource(IDI_CANCEL, load("icon176.png"));
     RegisterIconResource(IDI_OK, load("icon179.png"));
     RegisterBitmapResource(IDB_FORM_HEADER, load("bitmap130.png"));

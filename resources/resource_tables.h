@@ -6,6 +6,7 @@
 namespace pv {
 
 void RegisterShellDialogs();
+void RegisterLuminaireDialogs();
 void RegisterShellPictures();
 void RegisterShellMenus();
 void RegisterShellStrings();
@@ -16,5 +17,10 @@ void RegisterEditorDialogs();
 void RegisterEditorResources();
 void RegisterRoomEditorDialogs();
 void RegisterRoomDialogs();
+// The calculation dialogs' templates and icons.
+void RegisterCalculationDialogs();
+void RegisterCalculationPictures();
+void RegisterObjectDialogs();
+void RegisterLuminaireToolDialogs();
 
 }  // namespace pv

@@ -7,6 +7,7 @@ namespace pv {
 void RegisterProgramResources()
 {
     RegisterShellDialogs();
+    RegisterLuminaireDialogs();
     RegisterShellPictures();
     RegisterShellMenus();
     RegisterShellStrings();
@@ -15,6 +16,9 @@ void RegisterProgramResources()
     RegisterEditorResources();
     RegisterRoomEditorDialogs();
     RegisterRoomDialogs();
+    RegisterCalculationDialogs();
+    RegisterObjectDialogs();
+    RegisterLuminaireToolDialogs();
 }
 
 }  // namespace pv

@@ -3,6 +3,7 @@
 #include "platform/dc.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 
 void CPlainColorEdit::SetColors(COLORREF text, COLORREF background)
@@ -74,6 +75,18 @@ double LeadingDecimal(const char* text)
         }
     }
     return pv::ParseDouble(number.c_str());
+}
+
+bool ReadTypedNumber(const char* text, double& value)
+{
+    const char* s = text ? text : "";
+    while (*s == ' ' || *s == '\t' || *s == '\r' || *s == '\n') ++s;
+    if (*s == '+' || *s == '-') ++s;
+    CString head = CString(s).Left(3);
+    head.MakeLower();
+    if (head == "inf" || head == "nan" || head.Left(2) == "0x") return false;
+    value = LeadingDecimal(text);
+    return std::isfinite(value);
 }
 
 int IsEditValueInRange(CWnd* edit, double high, double low)

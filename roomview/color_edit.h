@@ -40,3 +40,6 @@ int IsEditValueInRange(CWnd* edit, double high, double low);
 // The decimal number at the start of text after blanks: sign, digits, point, digits and
 // an exponent; 0 when there is none. Words such as "inf" and hexadecimal are no number.
 double LeadingDecimal(const char* text);
+// A typed number as LeadingDecimal reads it; FALSE when the text starts with a word of
+// the C library's (inf, nan), with hexadecimal, or holds a number too large for a double.
+bool ReadTypedNumber(const char* text, double& value);

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "platform/file.h"
+#include "lighting/dialogs/luminaire_catalog_dlg.h"
+#include "lighting/dialogs/luminaire_list_dlg.h"
 #include "platform/testhooks.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -86,16 +88,15 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         bool withModels;
         bool saved;
         std::vector<CString> shown;
+        UINT dialog = 0;  // the dialog opened (left unscripted, so cancelled at once)
     } cases[] = {
         {"luminaire list without models", ID_LUMINAIRE_LIST, false, false, {"T236"}},
-        {"luminaire list", ID_LUMINAIRE_LIST_BUTTON, true, false, {"T436"}},
         {"distributing without models only repaints", ID_LUMINAIRES_DISTRIBUTE, false, false, {}},
         {"distributing", ID_LUMINAIRES_DISTRIBUTE_BUTTON, true, false, {"T436"}},
         {"calculation of an unsaved project", ID_CALCULATE_ROOMS, true, false, {"T229"}},
-        {"calculation", ID_CALCULATE_ROOMS_BUTTON, true, true, {"T436"}},
+        {"calculation", ID_CALCULATE_ROOMS_BUTTON, true, true, {}, IDD_CALC_ROOMS},
         {"inverse calculation of an unsaved project", ID_INVERSE_CALCULATION, true, false, {"T229"}},
-        {"inverse calculation", ID_INVERSE_CALCULATION_BUTTON, true, true, {"T436"}},
-        {"luminaire catalogue", ID_LUMINAIRE_MODELS_ADD, false, false, {"T436"}},
+        {"inverse calculation", ID_INVERSE_CALCULATION_BUTTON, true, true, {}, IDD_INVERSE_CALC},
         {"objects", ID_ROOM_OBJECTS, false, false, {"T436"}},
         {"report contents", ID_REPORT_CONTENTS, false, false, {"T436"}},
         {"PDF", ID_PDF_EXPORT, false, false, {"T436"}},
@@ -108,9 +109,11 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         Rooms({room});
         view->m_panel.SetProjectName(c.saved ? "OBRA.PRO" : "");
         pv::test::ClearMessageBoxes();
+        pv::test::ClearDialogLog();
         Command(c.command);
         EXPECT_EQ(ShownTexts(), c.shown) << c.what;
-        EXPECT_TRUE(pv::test::UnscriptedDialogs().empty()) << c.what;
+        EXPECT_EQ(pv::test::UnscriptedDialogs(), c.dialog ? std::vector<UINT>{c.dialog} : std::vector<UINT>{})
+            << c.what;
         EXPECT_EQ(view->m_panel.Rooms().size(), 1u) << c.what;
     }
 }
@@ -143,6 +146,78 @@ TEST_F(ViewCommands, RoutesCommandOpensTheEditorAndOnlyItsAcceptChangesTheProjec
         EXPECT_EQ(view->m_modified, c.accept ? 1 : 0) << c.what;
         EXPECT_EQ(view->m_panel.Rooms()[0].m_controlPoints.size(), 1u) << c.what;
     }
+}
+
+TEST_F(ViewCommands, CatalogueAddsTheChosenModelToTheCurrentRoom)
+{
+    // The installation's catalogue beside the test's program folder.
+    ASSERT_TRUE(QFile::link(PV_PROGRAM_DIR "/Tessaro", QString::fromStdString(Base() + "/Tessaro")));
+    Rooms({CRoom(), CRoom()});
+    view->m_panel.SetCurrentRoom(1);
+    const struct {
+        const char* what;
+        std::function<void(CDialog&)> script;
+        size_t models;
+        int modified;
+    } cases[] = {
+        {"closed", [](CDialog& d) { pv::test::PressButton(&d, IDC_CATALOGUE_CLOSE); }, 0, 0},
+        {"a model taken",
+         [](CDialog& d) {
+             auto& dlg = static_cast<CLuminaireCatalogDlg&>(d);
+             pv::test::SelectItem(&d, IDC_CATALOGUE_FAMILIES, dlg.m_families.FindStringExact(-1, "Antip\xe1nico"));
+             pv::test::OnNextDialog(IDD_LUMINAIRE_PROPERTIES,
+                                    [](CDialog& p) { pv::test::PressButton(&p, IDC_LUMPROPS_ACCEPT); });
+             pv::test::PressButton(&d, IDC_CATALOGUE_ACCEPT);
+         },
+         1, 1},
+    };
+    for (const auto& c : cases) {
+        view->m_modified = 0;
+        pv::test::OnNextDialog(IDD_LUMINAIRE_CATALOGUE, c.script);
+        Command(ID_LUMINAIRE_MODELS_ADD_BUTTON);
+        EXPECT_EQ(view->m_panel.Rooms()[1].m_models.size(), c.models) << c.what;
+        EXPECT_EQ(view->m_modified, c.modified) << c.what;
+    }
+    EXPECT_STREQ(view->m_panel.Rooms()[1].m_models[0].MODELO, "AP450");
+    EXPECT_TRUE(view->m_panel.Rooms()[0].m_models.empty());
+    EXPECT_TRUE(pv::test::UnscriptedDialogs().empty());
+}
+
+TEST_F(ViewCommands, LuminaireListRecountsThePlacementsWhateverTheResult)
+{
+    CRoom room;
+    room.m_models.resize(2);
+    room.m_models[0].MODELO = "A";
+    room.m_models[1].MODELO = "B";
+    room.m_placements.resize(3);
+    for (LuminairePlacement& p : room.m_placements) p.modelNumber = 2;
+    room.m_placements[0].modelNumber = 1;
+    Rooms({room});
+    const struct {
+        const char* what;
+        std::function<void(CDialog&)> script;
+        std::vector<int> counts;
+    } cases[] = {
+        {"cancelled", [](CDialog& d) { pv::test::PressButton(&d, IDC_LUMLIST_CANCEL); }, {1, 2}},
+        {"a placement deleted",
+         [](CDialog& d) {
+             pv::test::SelectItem(&d, IDC_LUMLIST_MODELS, 1);
+             static_cast<CLuminaireListDlg&>(d).m_grid.SetRow(1);
+             pv::test::PressButton(&d, IDC_LUMLIST_DELETE_PLACEMENT);
+             pv::test::QueueMessageBoxReply(IDYES);
+             pv::test::PressButton(&d, IDOK);
+         },
+         {1, 1}},
+    };
+    for (const auto& c : cases) {
+        view->m_modified = 0;
+        pv::test::OnNextDialog(IDD_LUMINAIRE_LIST, c.script);
+        Command(ID_LUMINAIRE_LIST_BUTTON);
+        const CRoom& r = view->m_panel.Rooms()[0];
+        EXPECT_EQ((std::vector<int>{r.m_models[0].placedCount, r.m_models[1].placedCount}), c.counts) << c.what;
+        EXPECT_EQ(view->m_modified, 1) << c.what;
+    }
+    EXPECT_TRUE(pv::test::UnscriptedDialogs().empty());
 }
 
 // A saved project whose room was calculated: the result files and the room as

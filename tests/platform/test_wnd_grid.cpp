@@ -66,6 +66,20 @@ TEST_F(GridTest, CellGeometryIsInTwips)
     EXPECT_EQ(g.GetRow(), 2);
 }
 
+TEST_F(GridTest, FixedRowsDecideTheFirstRowShown)
+{
+    CMSFlexGrid& g = host.grid;
+    g.SetRows(30);
+    const struct { long fixed, top; } cases[] = {{0, 0}, {3, 3}, {1, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        g.SetFixedRows(c.fixed);
+        EXPECT_EQ(g.GetTopRow(), c.top) << c.fixed << " fixed rows";
+    }
+    g.SetTopRow(10);
+    g.SetFixedRows(2);
+    EXPECT_EQ(g.GetTopRow(), 10) << "a scrolled grid keeps its place";
+}
+
 TEST_F(GridTest, ClickMovesTheCellAfterLeaveCellAndDoubleClickFollows)
 {
     CMSFlexGrid& g = host.grid;

@@ -21,6 +21,26 @@ TEST(LeadingDecimal, ReadsOnlyADecimalNumber)
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingDecimal(c.text), c.value) << c.text;
 }
 
+TEST(ReadTypedNumber, RefusesWordsHexadecimalAndOverflow)
+{
+    struct Case {
+        const char* text;
+        bool read;
+        double value;
+    } cases[] = {
+        {"12abc", true, 12}, {" -2.5", true, -2.5}, {"", true, 0},      {"abc", true, 0},     {"1e3", true, 1000},
+        {"inf", false, 0},   {"-INF", false, 0},    {" nan", false, 0}, {"0x10", false, 0},   {"+0X1p3", false, 0},
+        {"1e999", false, 0}, {"-1e400", false, 0},  {"0.5", true, 0.5}, {"infinity", false, 0},
+    };
+    for (const Case& c : cases) {
+        double value = -7;
+        EXPECT_EQ(ReadTypedNumber(c.text, value), c.read) << c.text;
+        if (c.read) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
 // A parent window that counts the Enter key-downs it receives.
 class KeyParent : public CWnd {
 public:

@@ -4,8 +4,8 @@
 //
 // icon128.png (program icon), bitmap130.png (form header), bitmap162.png (splash),
 // bitmap164.png (the two start-choice icons side by side, on the mask grey),
-// icon176.png (Cancel), icon179.png (OK) and toolbar128.png (23 buttons of 16 x 15 on
-// the mask grey).
+// icon136.png, icon153.png and icon154.png (properties, delete, catalogue), icon176.png
+// (Cancel), icon179.png (OK) and toolbar128.png (23 buttons of 16 x 15 on the mask grey).
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -310,6 +310,52 @@ QImage ButtonIcon(bool ok)
         p.drawLine(QPointF(11, 11), QPointF(21, 21));
         p.drawLine(QPointF(21, 11), QPointF(11, 21));
     }
+    return img;
+}
+
+// The luminaire list's buttons: a model's properties (a sheet with lines), delete (a
+// waste bin) and replace from the catalogue (a closed book).
+QImage PropertiesIcon()
+{
+    QImage img = Blank(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kInk, 1.4));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7.5, 3.5, 17, 25));
+    p.setPen(QPen(QColor(40, 90, 170), 2));
+    for (int i = 0; i < 5; ++i) p.drawLine(QPointF(11, 9 + 4 * i), QPointF(i % 2 ? 18 : 21, 9 + 4 * i));
+    return img;
+}
+
+QImage DeleteIcon()
+{
+    QImage img = Blank(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kRed.darker(140), 1.4));
+    p.setBrush(kRed.lighter(150));
+    QPolygonF bin;
+    bin << QPointF(9, 9) << QPointF(23, 9) << QPointF(21.5, 28) << QPointF(10.5, 28);
+    p.drawPolygon(bin);
+    p.drawRect(QRectF(7, 6, 18, 3));
+    p.drawLine(QPointF(14, 12), QPointF(14, 25));
+    p.drawLine(QPointF(18, 12), QPointF(18, 25));
+    return img;
+}
+
+QImage CatalogueIcon()
+{
+    QImage img = Blank(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kDarkGreen, 1.4));
+    p.setBrush(kGreen);
+    p.drawRoundedRect(QRectF(7.5, 4.5, 18, 23), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(10.5, 8.5, 12, 5));
+    p.setPen(QPen(Qt::white, 1.6));
+    p.drawLine(QPointF(10, 24), QPointF(24, 24));
     return img;
 }
 
@@ -643,6 +689,8 @@ int main(int argc, char** argv)
               Save(RoomToolStrip(), folder, "bitmap276.png") &&
               Save(RulerCursor(0), folder, "cursor184.png") && Save(RulerCursor(1), folder, "cursor186.png") &&
               Save(RulerCursor(3), folder, "cursor187.png") && Save(RulerCursor(2), folder, "cursor188.png") &&
-              Save(ZoomCursor(true), folder, "cursor291.png") && Save(ZoomCursor(false), folder, "cursor292.png");
+              Save(ZoomCursor(true), folder, "cursor291.png") && Save(ZoomCursor(false), folder, "cursor292.png") &&
+              Save(PropertiesIcon(), folder, "icon136.png") && Save(DeleteIcon(), folder, "icon153.png") &&
+              Save(CatalogueIcon(), folder, "icon154.png");
     return ok ? 0 : 1;
 }
