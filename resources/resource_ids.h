@@ -25,6 +25,7 @@ constexpr UINT IDD_OBJECT_EDITOR = 278;
 constexpr UINT IDD_VALUE_INPUT = 290;
 constexpr UINT IDD_ROUTE_EDITOR = 291;
 constexpr UINT IDD_POINT_INPUT = 294;
+constexpr UINT IDD_ROOM_EDITOR = 296;
 
 // The room's property dialogs.
 constexpr UINT IDD_ROOM_PROPERTIES = 131;
@@ -59,6 +60,9 @@ constexpr UINT IDB_START_CHOICES = 164;
 constexpr UINT IDB_ROUTE_TOOLS = 275;
 // The objects editor's fifteen tool icons, 32 pixels wide each, on the same mask colour.
 constexpr UINT IDB_OBJECT_TOOLS = 152;
+
+// The room editor's 24 button icons, 32 pixels wide each, on the same mask colour.
+constexpr UINT IDB_ROOM_TOOLS = 276;
 
 // Icons.
 constexpr UINT IDI_PROGRAM = 128;

@@ -17,6 +17,7 @@ void RegisterShellToolbar();
 void RegisterEditorDialogs();
 void RegisterEditorResources();
 void RegisterObjectEditorResources();
+void RegisterRoomEditorDialogs();
 void RegisterRoomDialogs();
 // The calculation dialogs' templates and icons.
 void RegisterCalculationDialogs();

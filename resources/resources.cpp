@@ -17,6 +17,7 @@ void RegisterProgramResources()
     RegisterShellToolbar();
     RegisterEditorResources();
     RegisterObjectEditorResources();
+    RegisterRoomEditorDialogs();
     RegisterRoomDialogs();
     RegisterCalculationDialogs();
     RegisterObjectDialogs();

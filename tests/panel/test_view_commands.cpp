@@ -98,8 +98,6 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         {"calculation", ID_CALCULATE_ROOMS_BUTTON, true, true, {}, IDD_CALC_ROOMS},
         {"inverse calculation of an unsaved project", ID_INVERSE_CALCULATION, true, false, {"T229"}},
         {"inverse calculation", ID_INVERSE_CALCULATION_BUTTON, true, true, {}, IDD_INVERSE_CALC},
-        {"new room", ID_ROOM_NEW, false, false, {"T436"}},
-        {"room editor", ID_ROOM_EDIT, false, false, {"T436"}},
         {"PDF", ID_PDF_EXPORT, false, false, {"T436"}},
         {"layers without a drawing do nothing", ID_DXF_LAYERS, false, false, {}},
         {"export without a drawing does nothing", ID_DXF_EXPORT, false, false, {}},

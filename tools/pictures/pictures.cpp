@@ -765,6 +765,7 @@ int main(int argc, char** argv)
               Save(ButtonIcon(false), folder, "icon176.png") && Save(ButtonIcon(true), folder, "icon179.png") &&
               Save(ToolbarStrip(), folder, "toolbar128.png") && Save(RouteToolStrip(), folder, "bitmap275.png") &&
               Save(ObjectToolStrip(), folder, "bitmap152.png") && Save(CloseEditorIcon(), folder, "icon281.png") &&
+              Save(RoomToolStrip(), folder, "bitmap276.png") &&
               Save(RulerCursor(0), folder, "cursor184.png") && Save(RulerCursor(1), folder, "cursor186.png") &&
               Save(RulerCursor(3), folder, "cursor187.png") && Save(RulerCursor(2), folder, "cursor188.png") &&
               Save(ZoomCursor(true), folder, "cursor291.png") && Save(ZoomCursor(false), folder, "cursor292.png") &&
