@@ -8,3 +8,9 @@ class L3DS;
 // Every triangle of every mesh of the figure, in file order, with its vertices and face
 // normal as stored and its material index; one colour per material (diffuse r, g, b).
 ObjectMesh FigureMesh(const L3DS& figure);
+
+class RoomObject;
+
+// The object's box (its sizes, position and turn) in the object's colour: how an object
+// whose figure cannot be read is shown.
+ObjectMesh ObjectBoxMesh(const RoomObject& o, int objectIndex);

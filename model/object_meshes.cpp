@@ -18,9 +18,9 @@ Point3D FaceNormal(const MeshTriangle& t)
     return length > 0.0 ? n.Scale(1 / length, 1 / length, 1 / length) : Point3D();
 }
 
-ObjectMesh MeshOf(const L3DS& figure, const RoomObject& o, int objectIndex)
+// A mesh in the figure's unit coordinates placed as the object stands in the room.
+ObjectMesh Placed(ObjectMesh mesh, const RoomObject& o, int objectIndex)
 {
-    ObjectMesh mesh = FigureMesh(figure);
     mesh.objectIndex = objectIndex;
     for (MeshTriangle& t : mesh.triangles) {
         for (Point3D& v : t.vertex) {
@@ -33,7 +33,36 @@ ObjectMesh MeshOf(const L3DS& figure, const RoomObject& o, int objectIndex)
     return mesh;
 }
 
+ObjectMesh MeshOf(const L3DS& figure, const RoomObject& o, int objectIndex)
+{
+    return Placed(FigureMesh(figure), o, objectIndex);
+}
+
+// The unit cube about the origin, as the catalogue's box figure, in one colour.
+ObjectMesh UnitBox(COLORREF colour)
+{
+    ObjectMesh box;
+    box.materialColours = {Point3D(GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0)};
+    auto corner = [](int k) { return Point3D(k & 1 ? 0.5 : -0.5, k & 2 ? 0.5 : -0.5, k & 4 ? 0.5 : -0.5); };
+    // Two triangles per face, each face given by its four corners in turn.
+    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& f : faces)
+        for (int half = 0; half < 2; ++half) {
+            MeshTriangle t;
+            t.vertex[0] = corner(f[0]);
+            t.vertex[1] = corner(f[half + 1]);
+            t.vertex[2] = corner(f[half + 2]);
+            box.triangles.push_back(t);
+        }
+    return box;
+}
+
 }  // namespace
+
+ObjectMesh ObjectBoxMesh(const RoomObject& o, int objectIndex)
+{
+    return Placed(UnitBox(o.colour), o, objectIndex);
+}
 
 void CRoom::LoadObjectMeshes()
 {

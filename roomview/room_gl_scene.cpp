@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/figure_mesh.h"
 #include "model/room.h"
 #include "platform/gl.h"
 #include "roomview/gl_child.h"
@@ -153,17 +154,27 @@ void DrawRoutesPointsDoors(const CRoom& room)
     glPolygonMode(GL_BACK, GL_POINT);
 }
 
+void DrawMesh(const ObjectMesh& mesh)
+{
+    glBegin(GL_TRIANGLES);
+    for (const MeshTriangle& t : mesh.triangles) {
+        if (t.material < 0 || size_t(t.material) >= mesh.materialColours.size()) continue;
+        const Point3D& c = mesh.materialColours[size_t(t.material)];
+        glColor3d(c.x, c.y, c.z);
+        for (const Point3D& v : t.vertex) Vertex(v);
+    }
+    glEnd();
+}
+
+// An object whose figure could not be read (its mesh is empty) is shown as its box.
 void DrawMeshes(const CRoom& room)
 {
     for (const ObjectMesh& mesh : room.m_objectMeshes) {
-        glBegin(GL_TRIANGLES);
-        for (const MeshTriangle& t : mesh.triangles) {
-            if (t.material < 0 || size_t(t.material) >= mesh.materialColours.size()) continue;
-            const Point3D& c = mesh.materialColours[size_t(t.material)];
-            glColor3d(c.x, c.y, c.z);
-            for (const Point3D& v : t.vertex) Vertex(v);
-        }
-        glEnd();
+        const size_t object = size_t(mesh.objectIndex);
+        if (mesh.triangles.empty() && mesh.objectIndex >= 0 && object < room.m_objects.size())
+            DrawMesh(ObjectBoxMesh(room.m_objects[object], mesh.objectIndex));
+        else
+            DrawMesh(mesh);
     }
 }
 

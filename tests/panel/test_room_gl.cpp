@@ -333,6 +333,26 @@ TEST(RoomScene, AimingLinesByModeAndMeshesInTheirOwnColours)
 
 namespace {
 
+TEST(RoomScene, AnObjectWhoseFigureCannotBeReadIsShownAsItsBox)
+{
+    CRoom room = ColouredRoom();
+    RoomObject box;
+    box.position = Point3D(5, 5, 0.5);
+    box.size = Point3D(2, 2, 1);
+    box.colour = RGB(0, 0, 255);
+    room.m_objects = {box};
+    ObjectMesh unread;  // what the loader leaves for a figure it cannot read
+    unread.objectIndex = 0;
+    ObjectMesh stray;
+    stray.objectIndex = 7;  // names no object: nothing is drawn for it
+    room.m_objectMeshes = {unread, stray};
+    SceneRender render(room, {{"the box's top", {5, 5, 1.0}, RGB(0, 0, 255)},
+                              {"beside the box", {7, 7, 0}, Rgb(kFloor)}});
+    ASSERT_TRUE(render.Ok());
+    EXPECT_TRUE(render.Shows(0));
+    EXPECT_TRUE(render.Shows(1));
+}
+
 TEST(RoomScene, DoorInItsWallShowsItsWholeOutlineAndLeavesLaterSurfacesFilled)
 {
     CRoom room = ColouredRoom();
