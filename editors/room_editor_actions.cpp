@@ -168,9 +168,5 @@ void CRoomEditorDlg::OnExportOutline()
     CString path;
     if (!RoomDialogs().AskOutlineFile(false, path)) return;
     OutlineFileData data{m_edit.state.outline, m_edit.state.arcs, m_edit.roomHeight, m_edit.workPlaneHeight};
-    // A length that prints as -0.00 cm is written as 0: the file's reader refuses a signed zero.
-    for (std::vector<double>* values : {&data.outline, &data.arcs})
-        for (double& v : *values)
-            if (std::fabs(v) < 0.00005) v = 0.0;
     if (int text = WriteOutlineFile(path, data)) Dialogs().Tell(text);
 }

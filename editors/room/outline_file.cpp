@@ -23,10 +23,16 @@ bool AppendField(std::string& bytes, const CString& text, size_t width)
     return true;
 }
 
+// A value that rounds to zero is written without a sign: the reader refuses "-0.00".
+double UnsignedZero(double value)
+{
+    return std::fabs(value) < 0.005 ? 0.0 : value;
+}
+
 bool AppendNumber(std::string& bytes, double value)
 {
     CString text;
-    text.Format("%10.2f", value);
+    text.Format("%10.2f", UnsignedZero(value));
     return size_t(text.GetLength()) == kField && AppendField(bytes, text, kField);
 }
 
@@ -40,7 +46,7 @@ bool AppendCount(std::string& bytes, size_t count)
 bool AppendHeight(std::string& bytes, double value)
 {
     CString text;
-    text.Format("%.2f", value);
+    text.Format("%.2f", UnsignedZero(value));
     return AppendField(bytes, text, kField - 1) && AppendField(bytes, "", 1);
 }
 

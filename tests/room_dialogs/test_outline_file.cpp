@@ -54,6 +54,12 @@ TEST(OutlineFile, CentimetreFieldsKeepTheirSignAndComeBackInMetres)
     OutlineFileData read;
     ASSERT_TRUE(ParseOutlineFile(bytes, read));
     EXPECT_DOUBLE_EQ(read.outline[4], -0.005);
+    // A coordinate a hair below zero (as snapping leaves it) prints unsigned and reads back.
+    data.outline[4] = -1e-7;
+    const std::string nearZero = Bytes(data);
+    EXPECT_EQ(nearZero.substr(43, 10), "      0.00");
+    ASSERT_TRUE(ParseOutlineFile(nearZero, read));
+    EXPECT_EQ(read.outline[4], 0.0);
 }
 
 TEST(OutlineFile, AnOutlineWithArcsRoundTripsByteForByte)
