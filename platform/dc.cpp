@@ -53,6 +53,64 @@ std::optional<pv::ScreenMetrics>& MetricsOverride()
     return metrics;
 }
 
+// The pixels of a one-pixel line, gathered into horizontal and vertical runs. On an
+// image a run of two or more pixels is one filled rectangle, which sets the same
+// pixels as its points; single pixels, and every pixel on other devices, are drawn
+// together as points at the end.
+class LineRuns {
+public:
+    LineRuns(QPainter& painter, const QColor& color, bool fillRuns, std::vector<QPoint>& points)
+        : m_painter(painter), m_color(color), m_fillRuns(fillRuns), m_points(points)
+    {
+    }
+
+    // The next pixel of the line; it touches the one before.
+    void Add(QPoint p)
+    {
+        if (m_length == 1 && (p - m_end).manhattanLength() == 1)
+            m_step = p - m_end;
+        else if (m_length == 0 || m_length == 1 || p != m_end + m_step) {
+            Flush();
+            m_start = p;
+        }
+        m_end = p;
+        ++m_length;
+    }
+
+    // Ends the current run.
+    void Flush()
+    {
+        if (m_length == 1 || (m_length > 1 && !m_fillRuns)) {
+            for (QPoint p = m_start;; p += m_step) {
+                m_points.push_back(p);
+                if (p == m_end)
+                    break;
+            }
+        } else if (m_length > 1) {
+            m_painter.fillRect(QRect(QPoint(std::min(m_start.x(), m_end.x()), std::min(m_start.y(), m_end.y())),
+                                     QPoint(std::max(m_start.x(), m_end.x()), std::max(m_start.y(), m_end.y()))),
+                               m_color);
+        }
+        m_length = 0;
+    }
+
+    void Finish()
+    {
+        Flush();
+        if (!m_points.empty())
+            m_painter.drawPoints(m_points.data(), int(m_points.size()));
+        m_points.clear();
+    }
+
+private:
+    QPainter& m_painter;
+    QColor m_color;
+    bool m_fillRuns;
+    std::vector<QPoint>& m_points;
+    QPoint m_start, m_end, m_step;
+    int m_length = 0;
+};
+
 }  // namespace
 
 namespace pv {
@@ -383,7 +441,8 @@ void CDC::PlotLine(QPoint from, QPoint to)
         return;
     }
     // One pixel wide: every pixel from 'from' up to, not including, 'to'.
-    std::vector<QPoint> pixels;
+    m_painter.setPen(QPen(color, 0));
+    LineRuns runs(m_painter, color, m_image != nullptr, m_points);
     int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
     int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
     int err = dx + dy;
@@ -391,16 +450,15 @@ void CDC::PlotLine(QPoint from, QPoint to)
     while (x != to.x() || y != to.y()) {
         bool on = m_state.penStyle != PS_DASH || (m_dashPhase % kDashPeriod) < kDashOn;
         if (on)
-            pixels.emplace_back(x, y);
+            runs.Add(QPoint(x, y));
+        else
+            runs.Flush();
         ++m_dashPhase;
         int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x += sx; }
         if (e2 <= dx) { err += dx; y += sy; }
     }
-    if (pixels.empty())
-        return;
-    m_painter.setPen(QPen(color, 0));
-    m_painter.drawPoints(pixels.data(), int(pixels.size()));
+    runs.Finish();
 }
 
 CPoint CDC::MoveTo(int x, int y)

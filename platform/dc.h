@@ -216,6 +216,7 @@ private:
     State m_state;
     std::vector<State> m_saved;
     int m_dashPhase = 0;
+    std::vector<QPoint> m_points;  // one-pixel line pixels, kept between lines
     bool m_inPath = false;
     bool m_havePath = false;
     QPainterPath m_path;  // device coordinates
