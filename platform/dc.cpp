@@ -170,6 +170,7 @@ bool CDC::Begin(QPaintDevice* device, QImage* image, bool page)
     m_device = device;
     m_image = image;
     m_page = page;
+    m_deviceFont.metrics.reset();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     ApplyClip();
@@ -680,9 +681,20 @@ int CDC::SelectClipRgn(CRgn* region)
 
 // ---------------------------------------------------------------- text
 
-QFont CDC::DeviceFont() const
+const CDC::DeviceFontCache& CDC::DeviceFont() const
 {
-    return pv::QFontFromLogFont(m_state.font, std::fabs(ScaleY()));
+    double scale = std::fabs(ScaleY());
+    int dpi = m_device ? m_device->logicalDpiY() : 0;
+    DeviceFontCache& c = m_deviceFont;
+    // LOGFONT has no padding; bytes after the face name's end only cost a rebuild.
+    if (c.metrics && c.scale == scale && c.dpi == dpi && std::memcmp(&c.logFont, &m_state.font, sizeof(LOGFONT)) == 0)
+        return c;
+    c.logFont = m_state.font;
+    c.scale = scale;
+    c.dpi = dpi;
+    c.font = pv::QFontFromLogFont(m_state.font, scale);
+    c.metrics.emplace(c.font, m_device);
+    return c;
 }
 
 int CDC::DeviceCellHeight(const QFontMetrics& fm) const
@@ -700,19 +712,21 @@ BOOL CDC::TextOut(int x, int y, const char* text, int count)
     if (count < 0)
         count = int(std::strlen(text));
     QString s = CString(text, count).ToUnicode();
-    QFont font = DeviceFont();
-    QFontMetrics fm(font, m_device);
-    m_painter.save();
-    m_painter.setFont(font);
-    m_painter.translate(ToDevice(x, y));
+    const DeviceFontCache& font = DeviceFont();
+    const QFontMetrics& fm = *font.metrics;
+    // The other drawing sets its own pen and font and expects no transform.
+    QPoint at = ToDevice(x, y);
+    QTransform cell = QTransform::fromTranslate(at.x(), at.y());
     if (m_state.font.lfEscapement != 0)
-        m_painter.rotate(-m_state.font.lfEscapement / 10.0);
+        cell.rotate(-m_state.font.lfEscapement / 10.0);
+    m_painter.setFont(font.font);
+    m_painter.setWorldTransform(cell);
     if (m_state.bkMode == OPAQUE)
         m_painter.fillRect(QRect(0, 0, fm.horizontalAdvance(s), DeviceCellHeight(fm)),
                            ToQColor(m_state.bkColor));
     m_painter.setPen(ToQColor(m_state.textColor));
     m_painter.drawText(QPoint(0, fm.ascent()), s);
-    m_painter.restore();
+    m_painter.resetTransform();
     return TRUE;
 }
 
@@ -722,7 +736,7 @@ CSize CDC::GetTextExtent(const char* text, int count) const
         return CSize(0, 0);
     if (count < 0)
         count = int(std::strlen(text));
-    QFontMetrics fm(DeviceFont(), m_device);
+    const QFontMetrics& fm = *DeviceFont().metrics;
     int w = fm.horizontalAdvance(CString(text, count).ToUnicode());
     int cx = int(std::lround(w / std::fabs(ScaleX())));
     if (m_state.font.lfHeight > 0)
@@ -788,8 +802,8 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format)
     QString s = text.ToUnicode();
     if (!(format & DT_NOPREFIX))
         s = StripPrefixes(s);
-    QFont font = DeviceFont();
-    QFontMetrics fm(font, m_device);
+    const DeviceFontCache& font = DeviceFont();
+    const QFontMetrics& fm = *font.metrics;
     QStringList lines = WrapLines(s, fm, d.width(), (format & DT_WORDBREAK) != 0);
     int lineHeight = DeviceCellHeight(fm);
     m_painter.save();
@@ -800,7 +814,7 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format)
     } else {
         m_painter.setClipRect(d, Qt::ReplaceClip);
     }
-    m_painter.setFont(font);
+    m_painter.setFont(font.font);
     m_painter.setPen(ToQColor(m_state.textColor));
     int y = d.top();
     for (const QString& line : lines) {
