@@ -59,6 +59,7 @@ std::optional<pv::ScreenMetrics>& MetricsOverride()
 // together as points at the end.
 class LineRuns {
 public:
+
     LineRuns(QPainter& painter, const QColor& color, bool fillRuns, std::vector<QPoint>& points)
         : m_painter(painter), m_color(color), m_fillRuns(fillRuns), m_points(points)
     {
@@ -80,16 +81,18 @@ public:
     // Ends the current run.
     void Flush()
     {
-        if (m_length == 1 || (m_length > 1 && !m_fillRuns)) {
+        if (m_length == 0)
+            return;
+        if (m_fillRuns && m_length > 1) {
+            m_painter.fillRect(QRect(QPoint(std::min(m_start.x(), m_end.x()), std::min(m_start.y(), m_end.y())),
+                                     QPoint(std::max(m_start.x(), m_end.x()), std::max(m_start.y(), m_end.y()))),
+                               m_color);
+        } else {
             for (QPoint p = m_start;; p += m_step) {
                 m_points.push_back(p);
                 if (p == m_end)
                     break;
             }
-        } else if (m_length > 1) {
-            m_painter.fillRect(QRect(QPoint(std::min(m_start.x(), m_end.x()), std::min(m_start.y(), m_end.y())),
-                                     QPoint(std::max(m_start.x(), m_end.x()), std::max(m_start.y(), m_end.y()))),
-                               m_color);
         }
         m_length = 0;
     }
@@ -442,7 +445,9 @@ void CDC::PlotLine(QPoint from, QPoint to)
         return;
     }
     // One pixel wide: every pixel from 'from' up to, not including, 'to'.
-    m_painter.setPen(QPen(color, 0));
+    if (m_linePen.color() != color)
+        m_linePen.setColor(color);
+    m_painter.setPen(m_linePen);
     LineRuns runs(m_painter, color, m_image != nullptr, m_points);
     int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
     int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;

@@ -226,6 +226,7 @@ private:
     std::vector<State> m_saved;
     int m_dashPhase = 0;
     std::vector<QPoint> m_points;  // one-pixel line pixels, kept between lines
+    QPen m_linePen{QColor(0, 0, 0), 0};  // the one-pixel pen, recoloured when needed
     mutable DeviceFontCache m_deviceFont;  // rebuilt when the font, scale or dots per inch change
     bool m_inPath = false;
     bool m_havePath = false;
