@@ -53,6 +53,13 @@ std::optional<pv::ScreenMetrics>& MetricsOverride()
     return metrics;
 }
 
+// The pixels from a to b, both included.
+QRect PixelsBetween(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 // The pixels of a one-pixel line, gathered into horizontal and vertical runs. On an
 // image a run of two or more pixels is one filled rectangle, which sets the same
 // pixels as its points; single pixels, and every pixel on other devices, are drawn
@@ -84,9 +91,7 @@ public:
         if (m_length == 0)
             return;
         if (m_fillRuns && m_length > 1) {
-            m_painter.fillRect(QRect(QPoint(std::min(m_start.x(), m_end.x()), std::min(m_start.y(), m_end.y())),
-                                     QPoint(std::max(m_start.x(), m_end.x()), std::max(m_start.y(), m_end.y()))),
-                               m_color);
+            m_painter.fillRect(PixelsBetween(m_start, m_end), m_color);
         } else {
             for (QPoint p = m_start;; p += m_step) {
                 m_points.push_back(p);
@@ -448,9 +453,15 @@ void CDC::PlotLine(QPoint from, QPoint to)
     if (m_linePen.color() != color)
         m_linePen.setColor(color);
     m_painter.setPen(m_linePen);
-    LineRuns runs(m_painter, color, m_image != nullptr, m_points);
     int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
     int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+    if ((dx == 0 || dy == 0) && from != to && m_image && m_state.penStyle != PS_DASH) {
+        // A solid straight line is a single run.
+        m_painter.fillRect(PixelsBetween(from, to - QPoint(dx ? sx : 0, dy ? sy : 0)), color);
+        m_dashPhase += dx - dy;
+        return;
+    }
+    LineRuns runs(m_painter, color, m_image != nullptr, m_points);
     int err = dx + dy;
     int x = from.x(), y = from.y();
     while (x != to.x() || y != to.y()) {
