@@ -53,6 +53,72 @@ std::optional<pv::ScreenMetrics>& MetricsOverride()
     return metrics;
 }
 
+// The pixels from a to b, both included.
+QRect PixelsBetween(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+// The pixels of a one-pixel line, gathered into horizontal and vertical runs. On an
+// image a run of two or more pixels is one filled rectangle, which sets the same
+// pixels as its points; single pixels, and every pixel on other devices, are drawn
+// together as points at the end.
+class LineRuns {
+public:
+
+    LineRuns(QPainter& painter, const QColor& color, bool fillRuns, std::vector<QPoint>& points)
+        : m_painter(painter), m_color(color), m_fillRuns(fillRuns), m_points(points)
+    {
+    }
+
+    // The next pixel of the line; it touches the one before.
+    void Add(QPoint p)
+    {
+        if (m_length == 1 && (p - m_end).manhattanLength() == 1)
+            m_step = p - m_end;
+        else if (m_length == 0 || m_length == 1 || p != m_end + m_step) {
+            Flush();
+            m_start = p;
+        }
+        m_end = p;
+        ++m_length;
+    }
+
+    // Ends the current run.
+    void Flush()
+    {
+        if (m_length == 0)
+            return;
+        if (m_fillRuns && m_length > 1) {
+            m_painter.fillRect(PixelsBetween(m_start, m_end), m_color);
+        } else {
+            for (QPoint p = m_start;; p += m_step) {
+                m_points.push_back(p);
+                if (p == m_end)
+                    break;
+            }
+        }
+        m_length = 0;
+    }
+
+    void Finish()
+    {
+        Flush();
+        if (!m_points.empty())
+            m_painter.drawPoints(m_points.data(), int(m_points.size()));
+        m_points.clear();
+    }
+
+private:
+    QPainter& m_painter;
+    QColor m_color;
+    bool m_fillRuns;
+    std::vector<QPoint>& m_points;
+    QPoint m_start, m_end, m_step;
+    int m_length = 0;
+};
+
 }  // namespace
 
 namespace pv {
@@ -112,6 +178,7 @@ bool CDC::Begin(QPaintDevice* device, QImage* image, bool page)
     m_device = device;
     m_image = image;
     m_page = page;
+    m_deviceFont.metrics.reset();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     ApplyClip();
@@ -383,24 +450,32 @@ void CDC::PlotLine(QPoint from, QPoint to)
         return;
     }
     // One pixel wide: every pixel from 'from' up to, not including, 'to'.
-    std::vector<QPoint> pixels;
+    if (m_linePen.color() != color)
+        m_linePen.setColor(color);
+    m_painter.setPen(m_linePen);
     int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
     int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+    if ((dx == 0 || dy == 0) && from != to && m_image && m_state.penStyle != PS_DASH) {
+        // A solid straight line is a single run.
+        m_painter.fillRect(PixelsBetween(from, to - QPoint(dx ? sx : 0, dy ? sy : 0)), color);
+        m_dashPhase += dx - dy;
+        return;
+    }
+    LineRuns runs(m_painter, color, m_image != nullptr, m_points);
     int err = dx + dy;
     int x = from.x(), y = from.y();
     while (x != to.x() || y != to.y()) {
         bool on = m_state.penStyle != PS_DASH || (m_dashPhase % kDashPeriod) < kDashOn;
         if (on)
-            pixels.emplace_back(x, y);
+            runs.Add(QPoint(x, y));
+        else
+            runs.Flush();
         ++m_dashPhase;
         int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x += sx; }
         if (e2 <= dx) { err += dx; y += sy; }
     }
-    if (pixels.empty())
-        return;
-    m_painter.setPen(QPen(color, 0));
-    m_painter.drawPoints(pixels.data(), int(pixels.size()));
+    runs.Finish();
 }
 
 CPoint CDC::MoveTo(int x, int y)
@@ -622,9 +697,20 @@ int CDC::SelectClipRgn(CRgn* region)
 
 // ---------------------------------------------------------------- text
 
-QFont CDC::DeviceFont() const
+const CDC::DeviceFontCache& CDC::DeviceFont() const
 {
-    return pv::QFontFromLogFont(m_state.font, std::fabs(ScaleY()));
+    double scale = std::fabs(ScaleY());
+    int dpi = m_device ? m_device->logicalDpiY() : 0;
+    DeviceFontCache& c = m_deviceFont;
+    // LOGFONT has no padding; bytes after the face name's end only cost a rebuild.
+    if (c.metrics && c.scale == scale && c.dpi == dpi && std::memcmp(&c.logFont, &m_state.font, sizeof(LOGFONT)) == 0)
+        return c;
+    c.logFont = m_state.font;
+    c.scale = scale;
+    c.dpi = dpi;
+    c.font = pv::QFontFromLogFont(m_state.font, scale);
+    c.metrics.emplace(c.font, m_device);
+    return c;
 }
 
 int CDC::DeviceCellHeight(const QFontMetrics& fm) const
@@ -642,19 +728,21 @@ BOOL CDC::TextOut(int x, int y, const char* text, int count)
     if (count < 0)
         count = int(std::strlen(text));
     QString s = CString(text, count).ToUnicode();
-    QFont font = DeviceFont();
-    QFontMetrics fm(font, m_device);
-    m_painter.save();
-    m_painter.setFont(font);
-    m_painter.translate(ToDevice(x, y));
+    const DeviceFontCache& font = DeviceFont();
+    const QFontMetrics& fm = *font.metrics;
+    // The other drawing sets its own pen and font and expects no transform.
+    QPoint at = ToDevice(x, y);
+    QTransform cell = QTransform::fromTranslate(at.x(), at.y());
     if (m_state.font.lfEscapement != 0)
-        m_painter.rotate(-m_state.font.lfEscapement / 10.0);
+        cell.rotate(-m_state.font.lfEscapement / 10.0);
+    m_painter.setFont(font.font);
+    m_painter.setWorldTransform(cell);
     if (m_state.bkMode == OPAQUE)
         m_painter.fillRect(QRect(0, 0, fm.horizontalAdvance(s), DeviceCellHeight(fm)),
                            ToQColor(m_state.bkColor));
     m_painter.setPen(ToQColor(m_state.textColor));
     m_painter.drawText(QPoint(0, fm.ascent()), s);
-    m_painter.restore();
+    m_painter.resetTransform();
     return TRUE;
 }
 
@@ -664,7 +752,7 @@ CSize CDC::GetTextExtent(const char* text, int count) const
         return CSize(0, 0);
     if (count < 0)
         count = int(std::strlen(text));
-    QFontMetrics fm(DeviceFont(), m_device);
+    const QFontMetrics& fm = *DeviceFont().metrics;
     int w = fm.horizontalAdvance(CString(text, count).ToUnicode());
     int cx = int(std::lround(w / std::fabs(ScaleX())));
     if (m_state.font.lfHeight > 0)
@@ -730,8 +818,8 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format)
     QString s = text.ToUnicode();
     if (!(format & DT_NOPREFIX))
         s = StripPrefixes(s);
-    QFont font = DeviceFont();
-    QFontMetrics fm(font, m_device);
+    const DeviceFontCache& font = DeviceFont();
+    const QFontMetrics& fm = *font.metrics;
     QStringList lines = WrapLines(s, fm, d.width(), (format & DT_WORDBREAK) != 0);
     int lineHeight = DeviceCellHeight(fm);
     m_painter.save();
@@ -742,7 +830,7 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format)
     } else {
         m_painter.setClipRect(d, Qt::ReplaceClip);
     }
-    m_painter.setFont(font);
+    m_painter.setFont(font.font);
     m_painter.setPen(ToQColor(m_state.textColor));
     int y = d.top();
     for (const QString& line : lines) {

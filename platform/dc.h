@@ -7,13 +7,14 @@
 // page). A screen surface reports the screen's metrics; a page reports its own.
 #pragma once
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <optional>
 #include <vector>
 
 #include "platform/gdi.h"
 
-class QFontMetrics;
 class QPaintDevice;
 class QWidget;
 
@@ -199,7 +200,15 @@ private:
     QPoint ToDevice(int x, int y) const;
     QRect DeviceRect(int left, int top, int right, int bottom) const;
     int DevicePenWidth() const;
-    QFont DeviceFont() const;
+    // The selected font at the device's scale, with its metrics on the device.
+    struct DeviceFontCache {
+        LOGFONT logFont;
+        double scale = 0;
+        int dpi = 0;
+        QFont font;
+        std::optional<QFontMetrics> metrics;
+    };
+    const DeviceFontCache& DeviceFont() const;
     int DeviceCellHeight(const QFontMetrics& fm) const;
     void PlotLine(QPoint from, QPoint to);
     void DrawBlit(const QRect& target, const QImage& source, const QRect& sourceRect);
@@ -216,6 +225,9 @@ private:
     State m_state;
     std::vector<State> m_saved;
     int m_dashPhase = 0;
+    std::vector<QPoint> m_points;  // one-pixel line pixels, kept between lines
+    QPen m_linePen{QColor(0, 0, 0), 0};  // the one-pixel pen, recoloured when needed
+    mutable DeviceFontCache m_deviceFont;  // rebuilt when the font, scale or dots per inch change
     bool m_inPath = false;
     bool m_havePath = false;
     QPainterPath m_path;  // device coordinates

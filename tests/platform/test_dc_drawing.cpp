@@ -44,6 +44,20 @@ TEST_F(DcDrawing, RectangleFillsWithBrushAndOutlinesInsideRightAndBottomExcluded
         EXPECT_EQ(PixelAt(out, c.x, c.y), c.colour) << c.x << "," << c.y;
 }
 
+TEST_F(DcDrawing, OneUnitRectangleIsOnePixelOfThePenAfterAWideArc)
+{
+    CPen wide(PS_SOLID, 5, kGreen);
+    dc.SelectObject(&wide);
+    dc.Arc(2, 2, 12, 12, 0, 0, 0, 0);
+    CPen pen(PS_SOLID, 1, kBlue);
+    dc.SelectObject(&pen);
+    dc.Rectangle(25, 25, 26, 26);
+    QImage out = Done();
+    EXPECT_EQ(PixelAt(out, 25, 25), kBlue);
+    for (auto [x, y] : {std::pair{24, 25}, {26, 25}, {25, 24}, {25, 26}, {26, 26}})
+        EXPECT_EQ(PixelAt(out, x, y), kWhite) << x << "," << y;
+}
+
 TEST_F(DcDrawing, LineToLeavesOutItsEndPixel)
 {
     struct Case { int x0, y0, x1, y1; int pixels; } cases[] = {
