@@ -2,6 +2,7 @@
 // small input and property dialogs they share. The screen scaling moves the controls of
 // the tab order, so statics and group boxes are in it too.
 #include "resources/resource_tables.h"
+#include "resources/tool_grid.h"
 
 #include "resources/control_ids.h"
 #include "resources/resource_ids.h"
@@ -13,7 +14,6 @@ using K = CtlKind;
 const DWORD kLine = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 const DWORD kReadOnlyBox = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
 const DWORD kIconButton = BS_ICON | WS_TABSTOP;
-const DWORD kToolButton = BS_PUSHLIKE | BS_ICON | WS_TABSTOP;
 
 const DlgTemplate kValueInput{
     IDD_VALUE_INPUT, 186, 50, "Dialog", "MS Sans Serif", 8, true, true, 0,
@@ -62,17 +62,10 @@ const DlgTemplate kControlPoint{
     }};
 
 // The tool buttons stand in two rows of five; their order is the tool numbering.
-constexpr int kToolX = 394, kToolY = 5, kToolStep = 26, kToolSize = 24;
+constexpr pv::ToolGrid kTools{394, 5, 5, 24, 24, 26, 26};
 DlgControl Tool(int position, UINT id, bool radio)
 {
-    return DlgControl{radio ? K::RadioButton : K::PushButton,
-                      int(id),
-                      "",
-                      kToolX + (position % 5) * kToolStep,
-                      kToolY + (position / 5) * kToolStep,
-                      kToolSize,
-                      kToolSize,
-                      (radio ? kToolButton : kIconButton) | (position == 0 ? WS_GROUP : 0)};
+    return pv::ToolButton(kTools, position, id, radio ? K::RadioButton : K::PushButton);
 }
 
 const DlgTemplate kRouteEditor{

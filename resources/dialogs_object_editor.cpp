@@ -2,6 +2,7 @@
 // rows on the right and the side panel under it. The input edits and their labels share
 // the places of the cursor and type boxes, which the input tools hide.
 #include "resources/resource_tables.h"
+#include "resources/tool_grid.h"
 
 #include <QImage>
 
@@ -18,20 +19,13 @@ const DWORD kLine = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 const DWORD kReadOnlyLine = ES_AUTOHSCROLL | ES_READONLY | WS_BORDER | WS_TABSTOP;
 const DWORD kReadOnlyBox = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
 const DWORD kIconButton = BS_ICON | WS_TABSTOP;
-const DWORD kToolButton = BS_PUSHLIKE | BS_ICON | WS_TABSTOP;
 
 constexpr int kToolX = 406, kToolY = 5, kToolStep = 26, kToolSize = 24, kPanelX = 411;
 
+constexpr pv::ToolGrid kTools{kToolX, kToolY, 5, kToolSize, kToolSize, kToolStep, kToolStep};
 DlgControl Tool(int position, UINT id, K kind)
 {
-    return DlgControl{kind,
-                      int(id),
-                      "",
-                      kToolX + (position % 5) * kToolStep,
-                      kToolY + (position / 5) * kToolStep,
-                      kToolSize,
-                      kToolSize,
-                      (kind == K::PushButton ? kIconButton : kToolButton) | (position == 0 ? WS_GROUP : 0)};
+    return pv::ToolButton(kTools, position, id, kind);
 }
 
 const DlgTemplate kObjectEditor{

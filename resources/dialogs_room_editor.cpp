@@ -1,6 +1,7 @@
 // The room editor's template: the plan on the left, 24 icon buttons in four columns,
 // the grid controls and the explanation box on the right.
 #include "resources/resource_tables.h"
+#include "resources/tool_grid.h"
 
 #include "resources/control_ids.h"
 #include "resources/resource_ids.h"
@@ -12,12 +13,10 @@ using K = CtlKind;
 const DWORD kLine = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 const DWORD kReadOnlyBox = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
 
-constexpr int kX = 394, kY = 5, kW = 25, kH = 21, kStepX = 27, kStepY = 23;
+constexpr pv::ToolGrid kTools{394, 5, 4, 25, 21, 27, 23};
 DlgControl Button(int position, UINT id, bool radio)
 {
-    const DWORD style = BS_ICON | WS_TABSTOP | (radio ? BS_PUSHLIKE : 0) | (position == 0 ? WS_GROUP : 0);
-    return DlgControl{radio ? K::RadioButton : K::PushButton, int(id), "", kX + (position % 4) * kStepX,
-                      kY + (position / 4) * kStepY, kW, kH, style};
+    return pv::ToolButton(kTools, position, id, radio ? K::RadioButton : K::PushButton);
 }
 
 const DlgTemplate kRoomEditor{
