@@ -1,9 +1,20 @@
 #include "editors/layout_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/room.h"
 #include "zkr/zkr.h"
+
+bool SamePlacements(const Placements& a, const Placements& b)
+{
+    auto same = [](const LuminairePlacement& p, const LuminairePlacement& q) {
+        return p.position == q.position && p.angles == q.angles && p.aimingPoint == q.aimingPoint &&
+               p.aimingCode == q.aimingCode && p.modelNumber == q.modelNumber && p.selected == q.selected &&
+               p.rotationOrder == q.rotationOrder;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
+}
 
 int CountSelected(const Placements& list)
 {

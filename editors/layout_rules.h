@@ -13,6 +13,8 @@ class CZKR;
 
 using Placements = std::vector<LuminairePlacement>;
 
+// Equal field by field, in the same order.
+bool SamePlacements(const Placements& a, const Placements& b);
 int CountSelected(const Placements& list);
 void ClearSelection(Placements& list);
 // The placement strictly within radius of (x, y), nearest first, earlier on ties; -1 none.

@@ -18,6 +18,7 @@ constexpr UINT IDD_CONTROL_POINT = 134;
 constexpr UINT IDD_VALUE_INPUT = 290;
 constexpr UINT IDD_ROUTE_EDITOR = 291;
 constexpr UINT IDD_POINT_INPUT = 294;
+constexpr UINT IDD_LUMINAIRE_LAYOUT = 295;
 
 // The room's property dialogs.
 constexpr UINT IDD_ROOM_PROPERTIES = 131;
@@ -36,6 +37,8 @@ constexpr UINT IDD_LUMINAIRE_LIST = 150;
 constexpr UINT IDR_MAINFRAME = 128;
 // The editors' pop-up menus.
 constexpr UINT IDR_EDITOR_POPUPS = 133;
+// The luminaire layout editor's menu bar.
+constexpr UINT IDR_LAYOUT_MENU = 137;
 
 // Bitmaps.
 constexpr UINT IDB_FORM_HEADER = 130;
@@ -43,6 +46,8 @@ constexpr UINT IDB_SPLASH = 162;
 constexpr UINT IDB_START_CHOICES = 164;
 // The route editor's ten tool icons, 32 pixels wide each, on the mask colour (192, 192, 192).
 constexpr UINT IDB_ROUTE_TOOLS = 275;
+// The layout editor's 20 tool icons, 32 pixels each.
+constexpr UINT IDB_LAYOUT_TOOLS = 274;
 
 // Icons.
 constexpr UINT IDI_PROGRAM = 128;
@@ -51,6 +56,13 @@ constexpr UINT IDI_DELETE = 153;
 constexpr UINT IDI_CATALOGUE = 154;
 constexpr UINT IDI_CANCEL = 176;
 constexpr UINT IDI_OK = 179;
+// The layout editor's side panel: back, and the calculators of a continuous line, a
+// line, a grid and a circle.
+constexpr UINT IDI_LAYOUT_CALC_CONTINUOUS = 275;
+constexpr UINT IDI_LAYOUT_BACK = 276;
+constexpr UINT IDI_LAYOUT_CALC_LINE = 277;
+constexpr UINT IDI_LAYOUT_CALC_GRID = 278;
+constexpr UINT IDI_LAYOUT_CALC_CIRCLE = 279;
 
 // Cursors of the plan editors: the ruler arrows and the zoom tool.
 constexpr UINT IDC_RULER_UP = 184;

@@ -16,5 +16,6 @@ void RegisterShellToolbar();
 void RegisterEditorDialogs();
 void RegisterEditorResources();
 void RegisterRoomDialogs();
+void RegisterLayoutEditorResources();
 
 }  // namespace pv

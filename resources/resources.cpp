@@ -15,6 +15,7 @@ void RegisterProgramResources()
     RegisterShellToolbar();
     RegisterEditorResources();
     RegisterRoomDialogs();
+    RegisterLayoutEditorResources();
 }
 
 }  // namespace pv

@@ -6,6 +6,7 @@
 
 #include "editors/layout_rules.h"
 #include "model/room.h"
+#include "tests/editors/placements.h"
 #include "tests/test_rooms.h"
 #include "zkr/zkr.h"
 
@@ -13,12 +14,7 @@ namespace {
 
 LuminairePlacement At(double x, double y, double z = 3.0)
 {
-    LuminairePlacement p;
-    p.position = Point3D(x, y, z);
-    p.angles = Point3D(0, 0, 0);
-    p.aimingPoint = Point3D(0, 0, 0);
-    p.modelNumber = 1;
-    return p;
+    return PlacedAt(x, y, z);
 }
 
 TEST(LayoutRules, NearestLuminaireIsStrictlyInsideTheRadiusAndEarlierOnTies)
