@@ -14,11 +14,15 @@ void ScaleEditorDialog(CDialog* dialog, CFont& font)
     KPWRegeneraDialogo(&dc, dialog, &font, 1);
 }
 
+void SetButtonIcon(CWnd* dialog, int id, UINT icon)
+{
+    if (auto* b = dynamic_cast<CButton*>(dialog->GetDlgItem(id))) b->SetIcon(LoadIconResource(icon));
+}
+
 void SetOkCancelIcons(CDialog* dialog)
 {
-    if (auto* ok = dynamic_cast<CButton*>(dialog->GetDlgItem(IDOK))) ok->SetIcon(LoadIconResource(IDI_OK));
-    if (auto* cancel = dynamic_cast<CButton*>(dialog->GetDlgItem(IDCANCEL)))
-        cancel->SetIcon(LoadIconResource(IDI_CANCEL));
+    SetButtonIcon(dialog, IDOK, IDI_OK);
+    SetButtonIcon(dialog, IDCANCEL, IDI_CANCEL);
 }
 
 bool WithinTypedLimit(double v)

@@ -6,6 +6,8 @@
 
 // KPWRegeneraDialogo in mode 1 with the dialog's own font.
 void ScaleEditorDialog(CDialog* dialog, CFont& font);
+// Shows the icon resource on the dialog's button, when the dialog has that button.
+void SetButtonIcon(CWnd* dialog, int id, UINT icon);
 // Icons 179 on OK and 176 on Cancel.
 void SetOkCancelIcons(CDialog* dialog);
 

@@ -1,16 +1,12 @@
 // Object meshes in room coordinates, built from the objects' 3DS figures.
 #include <cmath>
 
+#include "model/figure_mesh.h"
 #include "model/l3ds.h"
 #include "model/object_catalogue.h"
 #include "model/room.h"
 
 namespace {
-
-Point3D ToPoint(const L3DSVector& v)
-{
-    return Point3D(v.x, v.y, v.z);
-}
 
 // The unit normal of a triangle as it stands; 0 for a degenerate one.
 Point3D FaceNormal(const MeshTriangle& t)
@@ -24,27 +20,15 @@ Point3D FaceNormal(const MeshTriangle& t)
 
 ObjectMesh MeshOf(const L3DS& figure, const RoomObject& o, int objectIndex)
 {
-    ObjectMesh mesh;
+    ObjectMesh mesh = FigureMesh(figure);
     mesh.objectIndex = objectIndex;
-    for (int i = 0; i < figure.GetMaterialCount(); i++) {
-        const float* d = figure.GetMaterial(i).diffuse;
-        mesh.materialColours.emplace_back(d[0], d[1], d[2]);
-    }
-    for (int m = 0; m < figure.GetMeshCount(); m++) {
-        const L3DSMesh& source = figure.GetMesh(m);
-        for (int k = 0; k < source.GetTriangleCount(); k++) {
-            const L3DSTriangle& s = source.GetTriangle(k);
-            MeshTriangle t;
-            for (int c = 0; c < 3; c++) {
-                Point3D v = ToPoint(s.vertices[c]).Scale(o.size.x, o.size.y, o.size.z);
-                t.vertex[c] = o.angle != 0.0 ? CRoom::TransformLocalPoint(v, o.position, 0, 0, o.angle, 4)
-                                             : v + o.position;
-            }
-            // Turned or stretched faces face another way than the file says.
-            t.normal = FaceNormal(t);
-            t.material = s.materialId;
-            mesh.triangles.push_back(t);
+    for (MeshTriangle& t : mesh.triangles) {
+        for (Point3D& v : t.vertex) {
+            Point3D scaled = v.Scale(o.size.x, o.size.y, o.size.z);
+            v = o.angle != 0.0 ? CRoom::TransformLocalPoint(scaled, o.position, 0, 0, o.angle, 4) : scaled + o.position;
         }
+        // Turned or stretched faces face another way than the file says.
+        t.normal = FaceNormal(t);
     }
     return mesh;
 }

@@ -10,6 +10,8 @@
 constexpr UINT IDD_ABOUT = 100;
 constexpr UINT IDD_PROJECT_FORM = 101;
 constexpr UINT IDD_PROJECT_PROPERTIES = 133;
+constexpr UINT IDD_CALC_ROOMS = 135;
+constexpr UINT IDD_INVERSE_CALC = 146;
 constexpr UINT IDD_SPLASH = 161;
 constexpr UINT IDD_START_CHOICE = 163;
 constexpr UINT IDD_LIST_CHOICE = 166;
@@ -31,6 +33,13 @@ constexpr UINT IDD_WORK_PLANE = 186;
 constexpr UINT IDD_LUMINAIRE_CATALOGUE = 130;
 constexpr UINT IDD_LUMINAIRE_PROPERTIES = 145;
 constexpr UINT IDD_LUMINAIRE_LIST = 150;
+
+// The objects editor's dialogs.
+constexpr UINT IDD_OBJECT_PROPERTIES = 149;
+constexpr UINT IDD_OBJECT_SELECT = 259;
+// The luminaire layout editor's dialogs.
+constexpr UINT IDD_PLACEMENT_PROPERTIES = 142;
+constexpr UINT IDD_LAYOUT_COLOURS = 277;
 
 // The main window's menu, toolbar (and its strip bitmap), accelerators and the document
 // template's strings.
@@ -54,6 +63,11 @@ constexpr UINT IDI_PROGRAM = 128;
 constexpr UINT IDI_PROPERTIES = 136;
 constexpr UINT IDI_DELETE = 153;
 constexpr UINT IDI_CATALOGUE = 154;
+
+// The calculations' run button: stop while running, run otherwise; placing a layout.
+constexpr UINT IDI_CALC_STOP = 143;
+constexpr UINT IDI_CALC_RUN = 145;
+constexpr UINT IDI_PLACE_LAYOUT = 183;
 constexpr UINT IDI_CANCEL = 176;
 constexpr UINT IDI_OK = 179;
 // The layout editor's side panel: back, and the calculators of a continuous line, a
@@ -63,6 +77,8 @@ constexpr UINT IDI_LAYOUT_BACK = 276;
 constexpr UINT IDI_LAYOUT_CALC_LINE = 277;
 constexpr UINT IDI_LAYOUT_CALC_GRID = 278;
 constexpr UINT IDI_LAYOUT_CALC_CIRCLE = 279;
+constexpr UINT IDI_REFRESH_PREVIEW = 286;
+constexpr UINT IDI_IMPORT_3DS = 289;
 
 // Cursors of the plan editors: the ruler arrows and the zoom tool.
 constexpr UINT IDC_RULER_UP = 184;
@@ -76,3 +92,5 @@ constexpr UINT IDC_ZOOM_OUT_CURSOR = 292;
 // on the panel.
 constexpr UINT IDC_PROJECT_PANEL = 130;
 constexpr UINT IDC_ROOM_GL = 131;
+// The object preview on the object dialogs.
+constexpr UINT IDC_OBJECT_PREVIEW = 5544;

@@ -17,5 +17,10 @@ void RegisterEditorDialogs();
 void RegisterEditorResources();
 void RegisterRoomDialogs();
 void RegisterLayoutEditorResources();
+// The calculation dialogs' templates and icons.
+void RegisterCalculationDialogs();
+void RegisterCalculationPictures();
+void RegisterObjectDialogs();
+void RegisterLuminaireToolDialogs();
 
 }  // namespace pv

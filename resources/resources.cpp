@@ -16,6 +16,9 @@ void RegisterProgramResources()
     RegisterEditorResources();
     RegisterRoomDialogs();
     RegisterLayoutEditorResources();
+    RegisterCalculationDialogs();
+    RegisterObjectDialogs();
+    RegisterLuminaireToolDialogs();
 }
 
 }  // namespace pv

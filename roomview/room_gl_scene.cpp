@@ -4,6 +4,7 @@
 
 #include "model/room.h"
 #include "platform/gl.h"
+#include "roomview/gl_child.h"
 
 namespace {
 
@@ -194,15 +195,5 @@ void DrawRoomScene(const CRoom& room, const std::vector<LuminairePlacement>& lum
 BOOL PaintRoomScene(CDC* dc, const CRoom& room, const std::vector<LuminairePlacement>& luminaires, int width,
                     int height)
 {
-    HGLRC context = wglCreateContext(dc);
-    if (!context) return FALSE;
-    if (!wglMakeCurrent(dc, context)) {
-        wglDeleteContext(context);
-        return FALSE;
-    }
-    DrawRoomScene(room, luminaires, height > 0 ? double(width) / height : 1.0);
-    SwapBuffers(dc);
-    wglMakeCurrent(nullptr, nullptr);
-    wglDeleteContext(context);
-    return TRUE;
+    return PaintWithGLContext(dc, [&] { DrawRoomScene(room, luminaires, height > 0 ? double(width) / height : 1.0); });
 }

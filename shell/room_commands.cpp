@@ -7,6 +7,8 @@
 #include "lib/KPWDLL.h"
 #include "lighting/dialogs/luminaire_catalog_dlg.h"
 #include "lighting/dialogs/luminaire_list_dlg.h"
+#include "lighting/dialogs/calc_rooms_dlg.h"
+#include "lighting/dialogs/inverse_calc_dlg.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
 #include "resources/command_ids.h"
@@ -172,8 +174,23 @@ void CPalvendoVXView::OnDistributeLuminaires()
 
 void CPalvendoVXView::OnCalculateRooms()
 {
-    if (m_panel.ProjectName().IsEmpty()) AfxMessageBox(KPWT(229));
-    else NotAvailable();
+    if (m_panel.ProjectName().IsEmpty()) {
+        AfxMessageBox(KPWT(229));
+    } else {
+        CCalcRoomsDlg dlg;
+        dlg.m_rooms = &m_panel.Rooms();
+        dlg.m_saveProject = [this](const char* path) { return m_panel.SaveProjectFile(path); };
+        dlg.m_projectPath = m_projectPath;
+        dlg.m_programFolder = m_project.m_baseFolder;
+        dlg.m_projectName = m_panel.ProjectName();
+        // The pages behind the dialog are not drawn while results are being written.
+        const bool ready = m_panel.IsReady();
+        m_panel.SetReady(false);
+        dlg.DoModal();
+        m_panel.SetReady(ready);
+        m_panel.Refresh(0);
+        ClearCurrentRoomFlags();
+    }
     Invalidate(FALSE);
     UpdateWindow();
 }
@@ -184,7 +201,28 @@ void CPalvendoVXView::OnInverseCalculation()
         AfxMessageBox(KPWT(229));
         return;
     }
-    NotAvailable();
+    CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
+    CInverseCalcDlg dlg;
+    dlg.m_language = m_project.m_language;
+    dlg.m_room = &room;
+    dlg.m_baseFolder = m_project.m_baseFolder;
+    dlg.m_projectName = m_panel.ProjectName();
+    const bool ready = m_panel.IsReady();
+    m_panel.SetReady(false);
+    dlg.DoModal();
+    m_panel.SetReady(ready);
+    m_modified = 1;
+    room.CountLuminairesPerModel();
+    m_panel.Refresh(1);
+    CheckCalculationCurrent();
+    ClearCurrentRoomFlags();
+}
+
+void CPalvendoVXView::ClearCurrentRoomFlags()
+{
+    const int current = m_panel.CurrentRoomIndex();
+    if (current < 0 || current >= int(m_panel.Rooms().size())) return;
+    for (LuminairePlacement& p : m_panel.Rooms()[size_t(current)].m_placements) p.selected = 0;
 }
 
 void CPalvendoVXView::OnDeleteRoom()

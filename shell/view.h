@@ -69,6 +69,8 @@ public:
     void OnInverseCalculation();
     // Whether the current room's stored calculation still is the room (room_commands.cpp).
     void CheckCalculationCurrent();
+    // Every placement of the current room loses its selection flag.
+    void ClearCurrentRoomFlags();
     void OnRecoverRoom();
 
     // Report, DXF and maintenance commands (maintenance_commands.cpp).

@@ -88,13 +88,14 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         bool withModels;
         bool saved;
         std::vector<CString> shown;
+        UINT dialog = 0;  // the dialog opened (left unscripted, so cancelled at once)
     } cases[] = {
         {"luminaire list without models", ID_LUMINAIRE_LIST, false, false, {"T236"}},
         {"distributing without models only repaints", ID_LUMINAIRES_DISTRIBUTE, false, false, {}},
         {"calculation of an unsaved project", ID_CALCULATE_ROOMS, true, false, {"T229"}},
-        {"calculation", ID_CALCULATE_ROOMS_BUTTON, true, true, {"T436"}},
+        {"calculation", ID_CALCULATE_ROOMS_BUTTON, true, true, {}, IDD_CALC_ROOMS},
         {"inverse calculation of an unsaved project", ID_INVERSE_CALCULATION, true, false, {"T229"}},
-        {"inverse calculation", ID_INVERSE_CALCULATION_BUTTON, true, true, {"T436"}},
+        {"inverse calculation", ID_INVERSE_CALCULATION_BUTTON, true, true, {}, IDD_INVERSE_CALC},
         {"new room", ID_ROOM_NEW, false, false, {"T436"}},
         {"room editor", ID_ROOM_EDIT, false, false, {"T436"}},
         {"objects", ID_ROOM_OBJECTS, false, false, {"T436"}},
@@ -109,9 +110,11 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         Rooms({room});
         view->m_panel.SetProjectName(c.saved ? "OBRA.PRO" : "");
         pv::test::ClearMessageBoxes();
+        pv::test::ClearDialogLog();
         Command(c.command);
         EXPECT_EQ(ShownTexts(), c.shown) << c.what;
-        EXPECT_TRUE(pv::test::UnscriptedDialogs().empty()) << c.what;
+        EXPECT_EQ(pv::test::UnscriptedDialogs(), c.dialog ? std::vector<UINT>{c.dialog} : std::vector<UINT>{})
+            << c.what;
         EXPECT_EQ(view->m_panel.Rooms().size(), 1u) << c.what;
     }
 }
