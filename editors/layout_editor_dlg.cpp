@@ -82,6 +82,7 @@ CLuminaireLayoutDlg::CLuminaireLayoutDlg(CWnd* parent)
     };
     BindCommands();
     BindDistributionCommands();
+    BindDialogCommands();
 }
 
 void CLuminaireLayoutDlg::BindCommands()

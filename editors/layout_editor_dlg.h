@@ -67,6 +67,10 @@ public:
     void OnAccept();
     void OnExit();
     void OnDeleteOutside();
+    void OnProperties();
+    void OnColours();
+    void OnDxfLayers();
+    void OnImportDxfPoints();
     void OnApply();
     void OnCalculate();
     void OnBack();
@@ -123,6 +127,7 @@ private:
     void ShowAim3D();
     void BindCommands();
     void BindDistributionCommands();
+    void BindDialogCommands();
     DistributionContext Context() const;
     bool Refused(StepOutcome outcome);
     void EndTool();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/msgbox.h"
+#include "tests/zkr/zkr_test_util.h"
 
 namespace {
 
@@ -261,6 +262,99 @@ TEST_F(LayoutEditorTest, TheThreeDViewShowsTheWorkingList)
         pv::test::PressButton(&d, IDC_LAYOUT_ACCEPT);
     });
     EXPECT_EQ(placements.size(), 20u);
+}
+
+}  // namespace
+
+namespace {
+
+using editors_test::LayoutEditorTest;
+
+// The drawing of make_point_drawing.py linked to the project, only layer LUMINAIRES flagged.
+bool LinkPointDrawing(CProject& project, const std::string& path)
+{
+    std::string out;
+    if (!RunCommand("/usr/bin/python3 " PV_SOURCE_DIR "/tests/editors/make_point_drawing.py " + path, out)) {
+        ADD_FAILURE() << out;
+        return false;
+    }
+    CZKR& engine = project.m_zkr;
+    if (engine.LeeDXF(path.c_str()) != 0) return false;
+    for (size_t i = 0; i < engine.m_layerNames.size(); ++i)
+        engine.m_layerFlags[i] = engine.m_layerNames[i] == "LUMINAIRES" ? 1 : 0;
+    return true;
+}
+
+TEST_F(LayoutEditorTest, PointsOfTheLinkedDrawingInFeetBecomeLuminairesInMetres)
+{
+    const std::string path = ::testing::TempDir() + "layout_points.dxf";
+    ASSERT_TRUE(LinkPointDrawing(project, path));
+    const std::vector<BYTE> flags = project.m_zkr.m_layerFlags;
+    Run([&](CLuminaireLayoutDlg& d) {
+        for (int batch = 0; batch < 2; ++batch) {
+            pv::test::OnNextDialog(IDD_PLACEMENT_PROPERTIES, [](CDialog& p) {
+                pv::test::TypeText(&p, IDC_PLACEMENT_Z, "2.5");
+                pv::test::PressButton(&p, IDOK);
+            });
+            Menu(d, ID_LAYOUT_DXF_IMPORT);
+        }
+        EXPECT_EQ(d.m_placements.size(), 6u) << "importing twice adds the luminaires twice";
+        pv::test::PressButton(&d, IDC_LAYOUT_UNDO);
+        EXPECT_EQ(d.m_placements.size(), 3u) << "undo takes back the second batch only";
+        // A layer flag changed in the editor comes back when it closes.
+        project.m_zkr.m_layerFlags.assign(flags.size(), 1);
+        pv::test::PressButton(&d, IDC_LAYOUT_ACCEPT);
+    });
+    EXPECT_EQ(project.m_zkr.m_layerFlags, flags);
+    const double foot = 0.3048;
+    ASSERT_EQ(placements.size(), 3u);
+    const double expected[3][2] = {{10 * foot, 5 * foot}, {20 * foot, 5 * foot}, {20 * foot, 15 * foot}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(placements[i].position.x, expected[i][0], 1e-9);
+        EXPECT_NEAR(placements[i].position.y, expected[i][1], 1e-9);
+        EXPECT_EQ(placements[i].position.z, 2.5) << "the points' own height is not used";
+        EXPECT_EQ(placements[i].modelNumber, 1);
+        EXPECT_EQ(placements[i].angles, Point3D(0, 0, 0));
+        EXPECT_EQ(placements[i].rotationOrder, 0);
+    }
+}
+
+TEST_F(LayoutEditorTest, PropertiesOfOneAndOfSeveralLuminaires)
+{
+    LuminaireModel second;
+    second.MODELO = "EXIT-200";
+    second.DIMX = 400;
+    second.DIMY = 400;
+    Room().m_models.push_back(second);
+    Room().m_placements = {PlacedAt(2, 2), PlacedAt(6, 4), PlacedAt(8, 6)};
+    Run([&](CLuminaireLayoutDlg& d) {
+        ClickAt(d, 2, 2);
+        pv::test::OnNextDialog(IDD_PLACEMENT_PROPERTIES, [](CDialog& p) {
+            pv::test::TypeText(&p, IDC_PLACEMENT_X, "3");
+            pv::test::TypeText(&p, IDC_PLACEMENT_ROT_Z, "90");
+            pv::test::SelectItem(&p, IDC_PLACEMENT_MODEL, 1);
+            pv::test::PressButton(&p, IDOK);
+        });
+        pv::test::PressButton(&d, IDC_LAYOUT_PROPERTIES);
+        pv::test::PressButton(&d, IDC_LAYOUT_BOX_SELECT);
+        ClickAt(d, 5, 3);
+        ClickAt(d, 9, 7);
+        ASSERT_EQ(d.CountSelected(), 2);
+        pv::test::OnNextDialog(IDD_PLACEMENT_PROPERTIES, [](CDialog& p) {
+            pv::test::TypeText(&p, IDC_PLACEMENT_Z, "2.2");
+            pv::test::PressButton(&p, IDOK);
+        });
+        pv::test::PressButton(&d, IDC_LAYOUT_PROPERTIES);
+        pv::test::PressButton(&d, IDC_LAYOUT_ACCEPT);
+    });
+    ASSERT_EQ(placements.size(), 3u);
+    EXPECT_EQ(placements[0].position, Point3D(3, 2, 3));
+    EXPECT_EQ(placements[0].angles.z, 90.0);
+    EXPECT_EQ(placements[0].modelNumber, 2);
+    for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(placements[i].position.z, 2.2);
+        EXPECT_EQ(placements[i].modelNumber, 1) << "the model entry left unchanged keeps each one's model";
+    }
 }
 
 }  // namespace
