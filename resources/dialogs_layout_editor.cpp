@@ -1,11 +1,15 @@
 // The luminaire layout editor: its dialog template (the plan on the left, the tool
-// buttons and the side panel on the right) and its menu bar.
+// buttons and the side panel on the right), its menu bar and its pictures.
 #include "resources/resource_tables.h"
 
+#include "platform/gdi.h"
 #include "platform/menu.h"
+#include "platform/resource.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/resource_ids.h"
+
+#include <QImage>
 
 namespace {
 
@@ -34,12 +38,12 @@ DlgControl Tool(int position, UINT id)
 constexpr int kRowY = 124, kRowStep = 15;
 DlgControl Label(int row)
 {
-    return DlgControl{K::LText, int(IDC_LAYOUT_LABEL_1 + UINT(row)), "", 398, kRowY + 2 + row * kRowStep, 62, 8,
+    return DlgControl{K::LText, int(IDC_LAYOUT_LABEL_1 + UINT(row)), "", 398, kRowY + 2 + row * kRowStep, 78, 8,
                       WS_TABSTOP};
 }
 DlgControl Value(int row, UINT id)
 {
-    return DlgControl{K::Edit, int(id), "", 462, kRowY + row * kRowStep, 60, 12, kLine};
+    return DlgControl{K::Edit, int(id), "", 478, kRowY + row * kRowStep, 44, 12, kLine};
 }
 DlgControl Choice(int row, UINT id)
 {
@@ -118,6 +122,15 @@ void RegisterLayoutEditorResources()
 {
     RegisterDialogTemplate(&kLayoutEditor);
     RegisterMenuTemplate(&kLayoutMenu);
+    auto load = [](const char* name) { return QImage(QString(":/pictures/") + name); };
+    RegisterBitmapResource(IDB_LAYOUT_TOOLS, load("bitmap274.png"));
+    const struct {
+        UINT id;
+        const char* file;
+    } icons[] = {{IDI_LAYOUT_CALC_CONTINUOUS, "icon275.png"}, {IDI_LAYOUT_BACK, "icon276.png"},
+                 {IDI_LAYOUT_CALC_LINE, "icon277.png"},       {IDI_LAYOUT_CALC_GRID, "icon278.png"},
+                 {IDI_LAYOUT_CALC_CIRCLE, "icon279.png"}};
+    for (const auto& i : icons) RegisterIconResource(i.id, load(i.file));
 }
 
 }  // namespace pv
