@@ -16,9 +16,11 @@ void CLuminaireLayoutDlg::DrawContents(CDC* dc, PlanPens& pens)
                   int(room.m_arcs.size() / 4));
     dc->SelectObject(&pens.pen[PlanPens::kOrange]);
     c.DrawDxfUnderlay(dc, m_project->m_dxf);
-    for (const LuminairePlacement& l : m_placements) {
-        dc->SelectObject(&pens.pen[l.selected ? PlanPens::kRed : PlanPens::kBlack]);
-        DrawPlacement(dc, c, room, l);
+    // One pen for each pass: the unselected luminaires, then the selected over them.
+    for (int selected : {0, 1}) {
+        dc->SelectObject(&pens.pen[selected ? PlanPens::kRed : PlanPens::kBlack]);
+        for (const LuminairePlacement& l : m_placements)
+            if ((l.selected != 0) == (selected != 0)) DrawPlacement(dc, c, room, l);
     }
     if (PlanTool* tool = CurrentTool()) tool->Draw(dc, c, pens);
     dc->SelectObject(&pens.pen[PlanPens::kLightGrey]);

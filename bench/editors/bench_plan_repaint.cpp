@@ -3,17 +3,14 @@
 // and a pan with their repaints, which work on the flattened drawing in memory.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
-#include <clocale>
 #include <cmath>
 
+#include "bench/editors/bench_plan_fixture.h"
 #include "editors/route_editor_dlg.h"
+#include "platform/testhooks.h"
 #include "model/project.h"
 #include "model/room.h"
-#include "platform/testhooks.h"
 #include "resources/resource_ids.h"
-#include "resources/resources.h"
 
 namespace {
 
@@ -41,43 +38,13 @@ CRoom LargeRoom()
     return room;
 }
 
-// 19,000 lines and 1,000 arcs in millimetres on one shown layer, flattened into metres.
-void LinkDrawing(CProject& project)
-{
-    CZKR& engine = project.m_zkr;
-    engine.m_path = "plan.dxf";
-    engine.m_units = 2;
-    engine.m_layerNames = {"0"};
-    engine.m_layerFlags = {1};
-    for (int i = 0; i < 19000; ++i) {
-        double x = (i % 190) * 260.0, y = (i / 190) * 500.0;
-        engine.m_lines.push_back(CDXF_LINE{CP3D(x, y, 0), CP3D(x + 240, y + 180, 0), 0});
-    }
-    for (int i = 0; i < 1000; ++i)
-        engine.m_arcs.push_back(CDXF_ARC{CP3D((i % 40) * 1200.0, (i / 40) * 2000.0, 0), 400, 0, 3.0, 0});
-    project.BuildDxfGeometry();
-}
-
-void EnsureApp()
-{
-    static int argc = 1;
-    static char name[] = "editors_bench";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    pv::RegisterProgramResources();
-    pv::test::SetScripting(true);
-}
-
 // Runs body inside an editor opened on the large room.
 void WithEditor(const std::function<void(CRouteEditorDlg&)>& body)
 {
-    EnsureApp();
+    EnsurePlanBenchApp();
     static CProject project;
     static CRoom room = LargeRoom();
-    if (project.m_dxf.segments.empty()) LinkDrawing(project);
+    if (project.m_dxf.segments.empty()) LinkLargeDrawing(project);
     CRouteEditorDlg editor;
     editor.m_project = &project;
     editor.m_room = &room;
