@@ -280,6 +280,28 @@ void CLuminaireLayoutDlg::OnPaint()
     CPlanEditorDlg::OnPaint();
 }
 
+void CLuminaireLayoutDlg::OnLButtonDown(UINT flags, CPoint p)
+{
+    // The rulers lie under the 3D view while it is shown: they do not pan then.
+    if (m_show3D && !m_canvas->InPlot(p.x, p.y)) return;
+    CPlanEditorDlg::OnLButtonDown(flags, p);
+}
+
+void CLuminaireLayoutDlg::OnMouseMove(UINT flags, CPoint p)
+{
+    CPlanEditorDlg::OnMouseMove(flags, p);
+    if (m_show3D) {
+        m_rulerZone = 0;
+        UpdateCursor();
+        return;
+    }
+    // The tools that show nothing of their own let X and Y follow the mouse.
+    if ((m_toolState == ltSelect || m_toolState == ltZoom) && m_canvas->InPlot(p.x, p.y)) {
+        const PlanInput in = InputAt(flags, p);
+        ShowCursorCoordinates(in.taken.x, in.taken.y);
+    }
+}
+
 void CLuminaireLayoutDlg::ChooseTool(int tool)
 {
     if (m_show3D) return UpdateToolRadios();

@@ -45,6 +45,8 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnPaint() override;
+    void OnLButtonDown(UINT flags, CPoint p) override;
+    void OnMouseMove(UINT flags, CPoint p) override;
     void OnCancel() override;
 
     // The rooms array and index the 3D view shows m_room through (it follows the array).

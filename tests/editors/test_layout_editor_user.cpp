@@ -32,6 +32,9 @@ TEST_F(LayoutEditorTest, AClickPlacesOneLuminaireAndTheToolEnds)
 {
     INT_PTR result = Run([&](CLuminaireLayoutDlg& d) {
         EXPECT_EQ(d.m_toolState, ltSelect);
+        pv::test::MouseMove(&d, At(d, 7, 3));
+        EXPECT_NEAR(atof(Text(d, IDC_LAYOUT_VALUE_1)), 7.0, 0.03) << "X follows the mouse";
+        EXPECT_NEAR(atof(Text(d, IDC_LAYOUT_VALUE_2)), 3.0, 0.03) << "Y follows the mouse";
         Menu(d, ID_LAYOUT_ADD_SINGLE);
         EXPECT_EQ(d.m_toolState, ltSingle);
         EXPECT_STREQ(Text(d, IDC_LAYOUT_VALUE_3), "3.00") << "the height preset is the room height";
