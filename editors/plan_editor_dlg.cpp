@@ -114,7 +114,8 @@ PlanInput CPlanEditorDlg::InputAt(UINT flags, CPoint p) const
     in.pixel = p;
     in.flags = flags;
     in.world = m_canvas->ScreenToWorld(p.x, p.y);
-    in.taken = m_snapToGrid == 1 ? m_canvas->ScreenToGrid(p.x, p.y) : in.world;
+    in.snapped = m_snapToGrid == 1;
+    in.taken = in.snapped ? m_canvas->ScreenToGrid(p.x, p.y) : in.world;
     return in;
 }
 
@@ -161,8 +162,9 @@ void CPlanEditorDlg::OnMouseMove(UINT flags, CPoint p)
     if (m_canvas->InPlot(p.x, p.y)) {
         if (coordinates) SetDlgItemText(coordinates, m_nav.CoordinateText(p.x, p.y));
         if (tool) tool->Move(InputAt(flags, p));
-    } else if (coordinates) {
-        SetDlgItemText(coordinates, "");
+    } else {
+        if (coordinates) SetDlgItemText(coordinates, "");
+        if (tool) tool->MoveOutside();
     }
     m_rulerZone = m_nav.RulerZoneAt(p.x, p.y);
     UpdateCursor();

@@ -10,7 +10,9 @@ struct PlanPens {
     PlanPens& operator=(const PlanPens&) = delete;
 
     // Palette indices the editors draw with.
-    static constexpr int kGreen = 0, kLightGrey = 1, kBlack = 2, kRed = 6, kOrange = 10, kBlue = 13, kDashedBlue = 17;
+    static constexpr int kGreen = 0, kLightGrey = 1, kBlack = 2, kRed = 6, kCyan = 7, kLavender = 8, kOrange = 10,
+                         kBrightGreen = 12, kBlue = 13, kDashedBlue = 17;
+    static constexpr int kRedBrush = 1, kWhiteBrush = 2;
     static constexpr int kDarkGreenBrush = 8;
 
     CPen pen[CProject::kPenCount];

@@ -15,6 +15,7 @@ struct PlanInput {
     UINT flags = 0;   // MK_ flags of the event
     Point3D world;    // ScreenToWorld of the pixel, never snapped
     Point3D taken;    // the grid point when the editor snaps, else world
+    bool snapped = false;  // the editor snaps: taken is a grid point
 };
 
 class PlanTool {
@@ -38,6 +39,8 @@ public:
         (void)canvas;
         (void)pens;
     }
+    // The mouse moved over the editor outside the plot.
+    virtual void MoveOutside() {}
     // The explanation text of the tool; -1 for an empty box.
     virtual int Explanation() const { return -1; }
 };

@@ -15,6 +15,7 @@ void RegisterEditorResources()
     RegisterEditorDialogs();
     auto load = [](const char* name) { return QImage(QString(":/pictures/") + name); };
     RegisterBitmapResource(IDB_ROUTE_TOOLS, load("bitmap275.png"));
+    RegisterBitmapResource(IDB_ROOM_TOOLS, load("bitmap276.png"));
     // Hot spots at the arrows' tips and the magnifier's centre.
     RegisterCursorResource(IDC_RULER_UP, load("cursor184.png"), 16, 1);
     RegisterCursorResource(IDC_RULER_RIGHT, load("cursor186.png"), 31, 16);

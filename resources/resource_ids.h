@@ -14,13 +14,19 @@ constexpr UINT IDD_CALC_ROOMS = 135;
 constexpr UINT IDD_INVERSE_CALC = 146;
 constexpr UINT IDD_SPLASH = 161;
 constexpr UINT IDD_START_CHOICE = 163;
+constexpr UINT IDD_PRINT_CONTENTS = 156;
 constexpr UINT IDD_LIST_CHOICE = 166;
+// The exports: luminaires to DXF, the report to PDF.
+constexpr UINT IDD_DXF_EXPORT = 168;
+constexpr UINT IDD_PDF_EXPORT = 233;
 // The plan editors and their input dialogs.
 constexpr UINT IDD_CONTROL_POINT = 134;
+constexpr UINT IDD_OBJECT_EDITOR = 278;
 constexpr UINT IDD_VALUE_INPUT = 290;
 constexpr UINT IDD_ROUTE_EDITOR = 291;
 constexpr UINT IDD_POINT_INPUT = 294;
 constexpr UINT IDD_LUMINAIRE_LAYOUT = 295;
+constexpr UINT IDD_ROOM_EDITOR = 296;
 
 // The room's property dialogs.
 constexpr UINT IDD_ROOM_PROPERTIES = 131;
@@ -57,6 +63,11 @@ constexpr UINT IDB_START_CHOICES = 164;
 constexpr UINT IDB_ROUTE_TOOLS = 275;
 // The layout editor's 20 tool icons, 32 pixels each.
 constexpr UINT IDB_LAYOUT_TOOLS = 274;
+// The objects editor's fifteen tool icons, 32 pixels wide each, on the same mask colour.
+constexpr UINT IDB_OBJECT_TOOLS = 152;
+
+// The room editor's 24 button icons, 32 pixels wide each, on the same mask colour.
+constexpr UINT IDB_ROOM_TOOLS = 276;
 
 // Icons.
 constexpr UINT IDI_PROGRAM = 128;
@@ -79,6 +90,8 @@ constexpr UINT IDI_LAYOUT_CALC_GRID = 278;
 constexpr UINT IDI_LAYOUT_CALC_CIRCLE = 279;
 constexpr UINT IDI_REFRESH_PREVIEW = 286;
 constexpr UINT IDI_IMPORT_3DS = 289;
+// The objects editor's button that accepts and closes.
+constexpr UINT IDI_CLOSE_EDITOR = 281;
 
 // Cursors of the plan editors: the ruler arrows and the zoom tool.
 constexpr UINT IDC_RULER_UP = 184;

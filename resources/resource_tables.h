@@ -6,6 +6,7 @@
 namespace pv {
 
 void RegisterShellDialogs();
+void RegisterExportDialogs();
 void RegisterLuminaireDialogs();
 void RegisterShellPictures();
 void RegisterShellMenus();
@@ -15,6 +16,8 @@ void RegisterShellToolbar();
 // The plan editors' dialogs, cursors and pictures.
 void RegisterEditorDialogs();
 void RegisterEditorResources();
+void RegisterObjectEditorResources();
+void RegisterRoomEditorDialogs();
 void RegisterRoomDialogs();
 void RegisterLayoutEditorResources();
 // The calculation dialogs' templates and icons.
@@ -22,5 +25,6 @@ void RegisterCalculationDialogs();
 void RegisterCalculationPictures();
 void RegisterObjectDialogs();
 void RegisterLuminaireToolDialogs();
+void RegisterReportDialogs();
 
 }  // namespace pv

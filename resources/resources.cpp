@@ -7,13 +7,17 @@ namespace pv {
 void RegisterProgramResources()
 {
     RegisterShellDialogs();
+    RegisterExportDialogs();
     RegisterLuminaireDialogs();
+    RegisterReportDialogs();
     RegisterShellPictures();
     RegisterShellMenus();
     RegisterShellStrings();
     RegisterShellAccelerators();
     RegisterShellToolbar();
     RegisterEditorResources();
+    RegisterObjectEditorResources();
+    RegisterRoomEditorDialogs();
     RegisterRoomDialogs();
     RegisterLayoutEditorResources();
     RegisterCalculationDialogs();

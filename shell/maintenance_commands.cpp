@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/cursor.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
+#include "reports/print/print_contents_dlg.h"
+#include "reports/dialogs/dxf_export_dlg.h"
 #include "resources/command_ids.h"
 #include "shell/view.h"
 
@@ -67,14 +70,18 @@ ViewCommandTable CPalvendoVXView::MaintenanceCommands()
     return rows;
 }
 
-// The report contents, the PDF writer and the luminaires' export come with later
-// parts of the program: their commands say so.
 int CPalvendoVXView::OnReportContents()
 {
-    NotAvailable();
-    return 0;
+    CPrintContentsDlg dialog(this);
+    dialog.m_rooms = &m_panel.Rooms();
+    std::copy(m_reportOptions, m_reportOptions + kReportOptionCount, dialog.m_options);
+    if (dialog.DoModal() != IDOK) return 0;
+    std::copy(dialog.m_options, dialog.m_options + kReportOptionCount, m_reportOptions);
+    WritePreferences();
+    return 1;
 }
 
+// The PDF report comes with a later part of the program: its command says so.
 void CPalvendoVXView::OnExportPdf()
 {
     NotAvailable();
@@ -108,7 +115,10 @@ void CPalvendoVXView::OnDxfLayers()
 void CPalvendoVXView::OnExportDxf()
 {
     if (m_project.m_zkr.m_path.IsEmpty()) return;
-    NotAvailable();
+    CDxfExportDlg dialog(this);
+    dialog.m_rooms = &m_panel.Rooms();
+    dialog.m_engine = &m_project.m_zkr;
+    dialog.DoModal();
 }
 
 uint64_t CPalvendoVXView::DeleteFolderFiles(const CString& folder, int isSubfolder)

@@ -1,18 +1,22 @@
 // The view's room and calculation commands and the check that a room's stored calculation is current.
 #include "editors/layout_editor_dlg.h"
+#include "editors/object_editor_dlg.h"
+#include "editors/room_editor_dlg.h"
 #include "editors/route_editor_dlg.h"
 #include "editors/room/room_colours_dlg.h"
 #include "editors/room/room_props_dlg.h"
 #include "editors/room/work_plane_dlg.h"
 #include "lib/KPWDLL.h"
-#include "lighting/dialogs/luminaire_catalog_dlg.h"
-#include "lighting/dialogs/luminaire_list_dlg.h"
 #include "lighting/dialogs/calc_rooms_dlg.h"
 #include "lighting/dialogs/inverse_calc_dlg.h"
+#include "lighting/dialogs/luminaire_catalog_dlg.h"
+#include "lighting/dialogs/luminaire_list_dlg.h"
+#include "model/object_catalogue.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
 #include "resources/command_ids.h"
 #include "shell/currency_check.h"
+#include "shell/list_choice_dlg.h"
 #include "shell/view.h"
 
 ViewCommandTable CPalvendoVXView::RoomCommands()
@@ -39,16 +43,54 @@ ViewCommandTable CPalvendoVXView::RoomCommands()
     return rows;
 }
 
-// The room and layout editors and the two calculations come with later parts of the
-// program: their commands say so.
+// The objects and luminaire layout editors come with later parts of the program:
+// their commands say so.
 void CPalvendoVXView::OnNewRoom()
 {
-    NotAvailable();
+    std::vector<CRoom>& rooms = m_panel.Rooms();
+    const size_t n = rooms.size();
+    rooms.emplace_back();
+    CString name;
+    name.Format("%s %d", (const char*)KPWT(255), int(n) + 1);
+    rooms.back().m_name = name;
+    CRoomPropsDlg dialog;
+    dialog.m_room = &rooms.back();
+    for (size_t i = 0; i < n; ++i) {
+        CString taken = rooms[i].m_name;
+        dialog.m_otherNames.push_back(taken.MakeUpper());
+    }
+    if (dialog.DoModal() != IDOK) {
+        rooms.pop_back();
+        m_panel.Refresh(1);
+        return;
+    }
+    m_modified = 1;
+    RebuildRoomTabs();
+    m_panel.SetCurrentRoom(int(n));
+    m_panel.Refresh(1);
+    OnEditRoom();
 }
 
 void CPalvendoVXView::OnEditRoom()
 {
-    NotAvailable();
+    CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
+    CRoomEditorDlg editor(this);
+    editor.m_project = &m_project;
+    editor.m_room = &room;
+    editor.m_pRoomHeight = &room.m_height;
+    editor.m_pWorkPlaneHeight = &room.m_workPlane;
+    editor.RoomDialogs().listChoice = [] {
+        CListChoiceDlg choice;
+        return choice.DoModal() == IDOK ? choice.m_chosen : -1;
+    };
+    // The editor has set the wall count, the wall colours and the arc list on accept.
+    if (editor.DoModal() == IDOK) {
+        m_modified = 1;
+        room.m_floorArea = room.ComputeFloorArea();
+        room.FitCamera();
+        m_panel.Refresh(1);
+        CheckCalculationCurrent();
+    }
     Invalidate(FALSE);
 }
 
@@ -109,7 +151,22 @@ void CPalvendoVXView::OnAddLuminaireModels()
 
 void CPalvendoVXView::OnRoomObjects()
 {
-    NotAvailable();
+    CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
+    CObjectEditorDlg editor(this);
+    editor.m_room = &room;
+    editor.m_project = &m_project;
+    editor.m_objects.resize(room.m_objects.size());
+    for (size_t i = 0; i < room.m_objects.size(); ++i) editor.m_objects[i] = room.m_objects[i];
+    if (editor.DoModal() == IDOK) {
+        room.m_objects.clear();
+        room.m_objects.resize(editor.m_objects.size());
+        for (size_t i = 0; i < editor.m_objects.size(); ++i) room.m_objects[i] = editor.m_objects[i];
+        // The 3D view and the calculation see the accepted objects' meshes.
+        room.LoadObjectMeshes(ObjectCatalogue(m_project.m_baseFolder + "\\obj"));
+        m_modified = 1;
+        m_panel.Refresh(0);
+        CheckCalculationCurrent();
+    }
     Invalidate(FALSE);
 }
 

@@ -53,8 +53,7 @@ CPalvendoVXView::CPalvendoVXView() : CFormView(IDD_PROJECT_FORM)
 
 CPalvendoVXView::~CPalvendoVXView() = default;
 
-// The window layer runs printer setup and exit, the application the About box. Printing
-// comes with later parts of the program: its commands say so.
+// The window layer runs printer setup and exit, the application the About box.
 ViewCommandTable CPalvendoVXView::ProjectCommands()
 {
     using V = CPalvendoVXView;
@@ -65,9 +64,9 @@ ViewCommandTable CPalvendoVXView::ProjectCommands()
         {ID_FILE_SAVE, ID_FILE_SAVE, Call<&V::OnSaveProject>, 338, 295},
         {ID_FILE_SAVE_AS, 0, Call<&V::OnSaveProjectAs>, 339},
         {ID_PROJECT_PROPERTIES, ID_PROJECT_PROPERTIES_BUTTON, Call<&V::OnProjectProperties>, 340, 297},
-        {ID_FILE_PRINT, ID_FILE_PRINT, Call<&V::NotAvailable>, 342, 296},
-        {ID_FILE_PRINT_DIRECT, 0, Call<&V::NotAvailable>},
-        {ID_FILE_PRINT_PREVIEW, 0, Call<&V::NotAvailable>, 344},
+        {ID_FILE_PRINT, ID_FILE_PRINT, Call<&V::OnFilePrint>, 342, 296},
+        {ID_FILE_PRINT_DIRECT, 0, Call<&V::OnFilePrintDirect>},
+        {ID_FILE_PRINT_PREVIEW, 0, Call<&V::OnFilePrintPreview>, 344},
         {ID_FILE_PRINT_SETUP, 0, nullptr, 345},
         {ID_RECENT_FILE_1, 0, OpenRecent<0>},
         {ID_RECENT_FILE_2, 0, OpenRecent<1>},

@@ -21,6 +21,20 @@ public:
 
     void OnInitialUpdate() override;
     void OnPaint() override;
+
+    // Printing hooks (view_print.cpp): the window layer's print, direct print and
+    // preview jobs run them; OnDraw draws the report page of m_printedPageCode.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnDraw(CDC* dc) override;
+    // Rebuilds the page list, the image count and the luminaire summary; non-zero when
+    // the report has a page. Says why the global budget or some sheets were left out.
+    int PaginateReport();
+    // Print with the printer dialog, print at once, print preview: jobs of the window
+    // layer's print runner over the hooks above.
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
     void DoDataExchange(CDataExchange* dx) override;
 
     // The command tables of the menu and toolbar, one per area.

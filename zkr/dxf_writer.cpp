@@ -81,10 +81,10 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, const std::string& layer)
     dw.sectionEnd();
 }
 
-// Each block is a small circle with a cross, the luminaire's mark in the drawing's units.
-void WriteBlocks(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<std::string>& names, double unit)
+// Each block is a small circle with a cross, the luminaire's mark.
+void WriteBlocks(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<std::string>& names)
 {
-    const double r = kSymbolRadius / unit;
+    const double r = kSymbolRadius;
     const DL_Attributes attributes("0", 256, 0, "BYLAYER", 1.0);
     dw.sectionBlocks();
     for (const std::string& name : names) {
@@ -98,14 +98,14 @@ void WriteBlocks(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<std::string>& na
 }
 
 void WriteInserts(DL_Dxf& dxf, DL_WriterA& dw, const CDXF_EXPORT& record, const std::vector<std::string>& names,
-                  const std::string& layer, double unit)
+                  const std::string& layer)
 {
     const DL_Attributes attributes(layer, 256, 0, "BYLAYER", 1.0);
     dw.sectionEntities();
     for (const CDXF_EXPORT::Insert& insert : record.m_inserts) {
         const CP3D& p = insert.point;
         dxf.writeInsert(dw,
-                        DL_InsertData(names[size_t(insert.block)], p.x / unit, p.y / unit, p.z / unit, 1.0, 1.0,
+                        DL_InsertData(names[size_t(insert.block)], p.x, p.y, p.z, 1.0, 1.0,
                                       1.0, 0.0, 1, 1, 0.0, 0.0),
                         attributes);
     }
@@ -161,7 +161,6 @@ int CZKR::Exportar(const CString& path, const CDXF_EXPORT& record) const
     const std::string temp = folder.File();
     const std::vector<std::string> names = BlockNames(record.m_blockNames);
     const std::string layer = SafeName(record.m_name, "0");
-    const double unit = UnitFactor();
 
     DL_Dxf dxf;
     std::unique_ptr<DL_WriterA> dw(dxf.out(temp.c_str(), DL_Codes::AC1009));
@@ -170,8 +169,8 @@ int CZKR::Exportar(const CString& path, const CDXF_EXPORT& record) const
     dxf.writeHeader(*dw);
     dw->sectionEnd();
     WriteTables(dxf, *dw, layer);
-    WriteBlocks(dxf, *dw, names, unit);
-    WriteInserts(dxf, *dw, record, names, layer, unit);
+    WriteBlocks(dxf, *dw, names);
+    WriteInserts(dxf, *dw, record, names, layer);
     dw->dxfEOF();
     dw->close();
     dw.reset();

@@ -128,6 +128,8 @@ public:
     // placed in the copy's coordinates; cycles are cut, depth and size bounded.
     void ExpandeBLOCK(CDXF_DEFBLOCK& copy) const;
     // 0 written; 1 a name or index is unusable; 2 the file cannot be written.
+    // Points are written in metres, as the record holds them, whatever the
+    // drawing's units; an earlier file at the path stays unless the new one is whole.
     int Exportar(const CString& path, const CDXF_EXPORT& record) const;
     // Engine texts in the engine's language: 1 the file-dialog filter for DXF
     // files, 2 to 5 its layer dialog's caption, list label, OK and Cancel.

@@ -4,7 +4,7 @@
 // luminaires placed.
 #include <benchmark/benchmark.h>
 
-#include "bench/editors/bench_plan_fixture.h"
+#include "bench/editors/plan_bench_setup.h"
 #include "editors/layout_editor_dlg.h"
 #include "model/room.h"
 #include "resources/command_ids.h"
@@ -16,7 +16,7 @@ namespace {
 
 void WithEditor(const std::function<void(CLuminaireLayoutDlg&)>& body)
 {
-    EnsurePlanBenchApp();
+    plan_bench::EnsureApp();
     static CProject project;
     static std::vector<CRoom> rooms = [] {
         std::vector<CRoom> r{MakeRoom({{0, 0}, {0, 50}, {50, 50}, {50, 0}, {0, 0}}, 3.0)};
@@ -28,7 +28,7 @@ void WithEditor(const std::function<void(CLuminaireLayoutDlg&)>& body)
         r[0].DiscretizeOutline(20);
         return r;
     }();
-    if (project.m_dxf.segments.empty()) LinkLargeDrawing(project);
+    if (project.m_dxf.segments.empty()) plan_bench::LinkDrawing(project);
     CLuminaireLayoutDlg editor;
     editor.m_project = &project;
     editor.m_room = &rooms[0];

@@ -3,48 +3,21 @@
 // and a pan with their repaints, which work on the flattened drawing in memory.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
-#include "bench/editors/bench_plan_fixture.h"
+#include "bench/editors/plan_bench_setup.h"
 #include "editors/route_editor_dlg.h"
-#include "platform/testhooks.h"
-#include "model/project.h"
-#include "model/room.h"
 #include "resources/resource_ids.h"
 
 namespace {
 
-CRoom LargeRoom()
-{
-    CRoom room;
-    room.m_outline.clear();
-    for (int i = 0; i <= 200; ++i) {
-        double a = 6.283184 * (i % 200) / 200;
-        room.m_outline.insert(room.m_outline.end(), {25 + 20 * std::cos(a), 25 + 20 * std::sin(a), 0.0, 3.0});
-    }
-    room.m_wallCount = 200;
-    room.DiscretizeOutline(20);
-    for (int r = 0; r < 20; ++r) {
-        EvacuationRoute route;
-        for (int k = 0; k < 50; ++k) route.vertices.push_back(Point3D(10 + 0.6 * k, 10 + r + 0.3 * (k % 3), 0));
-        route.pointCount = 50;
-        room.m_routes.push_back(route);
-    }
-    for (int i = 0; i < 100; ++i) {
-        ControlPoint p;
-        p.position = Point3D(12 + (i % 10) * 2.5, 12 + (i / 10) * 2.5, 0);
-        room.m_controlPoints.push_back(p);
-    }
-    return room;
-}
+using namespace plan_bench;
 
 // Runs body inside an editor opened on the large room.
 void WithEditor(const std::function<void(CRouteEditorDlg&)>& body)
 {
-    EnsurePlanBenchApp();
+    EnsureApp();
     static CProject project;
     static CRoom room = LargeRoom();
-    if (project.m_dxf.segments.empty()) LinkLargeDrawing(project);
+    if (project.m_dxf.segments.empty()) LinkDrawing(project);
     CRouteEditorDlg editor;
     editor.m_project = &project;
     editor.m_room = &room;

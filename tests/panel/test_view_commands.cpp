@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "editors/object_editor_dlg.h"
 #include "platform/file.h"
 #include "lighting/dialogs/luminaire_catalog_dlg.h"
 #include "lighting/dialogs/luminaire_list_dlg.h"
@@ -96,10 +97,6 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         {"calculation", ID_CALCULATE_ROOMS_BUTTON, true, true, {}, IDD_CALC_ROOMS},
         {"inverse calculation of an unsaved project", ID_INVERSE_CALCULATION, true, false, {"T229"}},
         {"inverse calculation", ID_INVERSE_CALCULATION_BUTTON, true, true, {}, IDD_INVERSE_CALC},
-        {"new room", ID_ROOM_NEW, false, false, {"T436"}},
-        {"room editor", ID_ROOM_EDIT, false, false, {"T436"}},
-        {"objects", ID_ROOM_OBJECTS, false, false, {"T436"}},
-        {"report contents", ID_REPORT_CONTENTS, false, false, {"T436"}},
         {"PDF", ID_PDF_EXPORT, false, false, {"T436"}},
         {"layers without a drawing do nothing", ID_DXF_LAYERS, false, false, {}},
         {"export without a drawing does nothing", ID_DXF_EXPORT, false, false, {}},
@@ -147,6 +144,102 @@ TEST_F(ViewCommands, RoutesCommandOpensTheEditorAndOnlyItsAcceptChangesTheProjec
         EXPECT_EQ(view->m_modified, c.accept ? 1 : 0) << c.what;
         EXPECT_EQ(view->m_panel.Rooms()[0].m_controlPoints.size(), 1u) << c.what;
     }
+}
+
+TEST_F(ViewCommands, ObjectsCommandWritesTheAcceptedObjectsInOrderAndCancelLeavesThem)
+{
+    struct Case {
+        const char* what;
+        UINT command;
+        bool accept;
+    } cases[] = {{"closed with Escape after a delete", ID_ROOM_OBJECTS, false},
+                 {"accepted after a delete", ID_ROOM_OBJECTS_BUTTON, true}};
+    for (const Case& c : cases) {
+        CRoom room = SquareRoom(10);
+        for (const char* name : {"A", "B", "C"}) {
+            RoomObject o;
+            o.name = name;
+            o.catalogueIndex = -1;
+            o.position = Point3D(2.0 + 3 * double(room.m_objects.size()), 5, 0.5);
+            o.size = Point3D(1, 1, 1);
+            o.selected = 1;
+            room.m_objects.push_back(o);
+        }
+        Rooms({room});
+        view->m_modified = 0;
+        pv::test::ClearDialogLog();
+        pv::test::OnNextDialog(IDD_OBJECT_EDITOR, [&](CDialog& d) {
+            auto& editor = static_cast<CObjectEditorDlg&>(d);
+            EXPECT_EQ(editor.m_edit.objects.SelectedCount(), 0) << "copies come in unselected";
+            POINT b = editor.m_canvas->WorldToScreen(5, 5);
+            pv::test::Click(&d, CPoint(b.x, b.y));
+            pv::test::QueueMessageBoxReply(IDYES);
+            pv::test::PressButton(&d, IDC_OBJED_DELETE);
+            if (c.accept) {
+                pv::test::PressButton(&d, IDC_OBJED_CLOSE);
+            } else {
+                pv::test::QueueMessageBoxReply(IDYES);  // close without keeping the changes
+                pv::test::PressKey(&d, VK_ESCAPE);
+            }
+        });
+        Command(c.command);
+        EXPECT_TRUE(pv::test::UnscriptedDialogs().empty()) << c.what;
+        EXPECT_EQ(view->m_modified, c.accept ? 1 : 0) << c.what;
+        const auto& objects = view->m_panel.Rooms()[0].m_objects;
+        std::vector<CString> names;
+        for (const RoomObject& o : objects) names.push_back(o.name);
+        const std::vector<CString> expected =
+            c.accept ? std::vector<CString>{"A", "C"} : std::vector<CString>{"A", "B", "C"};
+        EXPECT_EQ(names, expected) << c.what;
+        for (const RoomObject& o : objects) EXPECT_EQ(o.selected, c.accept ? 0 : 1) << c.what;
+    }
+}
+
+int CountNotWhite(const QImage& image, const RECT& r)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+}
+
+TEST_F(ViewCommands, ObjectsPastedInTheEditorAppearOnThePlanPage)
+{
+    CRoom room = SquareRoom(10);
+    RoomObject table;
+    table.catalogueIndex = 2;
+    table.position = Point3D(2, 2, 0.375);
+    table.size = Point3D(1.2, 0.8, 0.75);
+    ASSERT_TRUE(table.LoadFootprint(PV_PROGRAM_DIR "/obj"));
+    room.m_objects = {table};
+    Rooms({room});
+    CProjectPanel& panel = view->m_panel;
+    auto planPixels = [&] {
+        panel.SetCurrentPage(1);
+        panel.Invalidate(TRUE);
+        return CountNotWhite(pv::test::GrabWindow(&panel), panel.Layout().drawingBox);
+    };
+    const int before = planPixels();
+    pv::test::OnNextDialog(IDD_OBJECT_EDITOR, [&](CDialog& d) {
+        auto& editor = static_cast<CObjectEditorDlg&>(d);
+        auto at = [&](double x, double y) {
+            POINT p = editor.m_canvas->WorldToScreen(x, y);
+            return CPoint(p.x, p.y);
+        };
+        pv::test::Click(&d, at(2, 2));
+        pv::test::PressButton(&d, IDC_OBJED_COPY);
+        pv::test::PressButton(&d, IDC_OBJED_PASTE);
+        pv::test::MouseMove(&d, at(7, 7));
+        pv::test::MouseMove(&d, at(7, 6.5));
+        pv::test::Click(&d, at(7, 6.5));
+        pv::test::PressButton(&d, IDC_OBJED_CLOSE);
+    });
+    Command(ID_ROOM_OBJECTS);
+    ASSERT_EQ(panel.Rooms()[0].m_objects.size(), 2u);
+    const int after = planPixels();
+    // The pasted table's footprint: about as many pixels again as the first one drew.
+    EXPECT_GT(after, before + 20);
+    pv::test::GrabWindow(&panel).save(PV_BINARY_DIR "/objects_plan_page.png");
 }
 
 TEST_F(ViewCommands, CatalogueAddsTheChosenModelToTheCurrentRoom)

@@ -16,39 +16,31 @@ CDXF_EXPORT Record()
     return record;
 }
 
-struct Units {
-    int selector;
-    double scale;  // drawing units per metre
-};
-
-class ZkrExport : public ::testing::TestWithParam<Units> {};
+class ZkrExport : public ::testing::TestWithParam<int> {};
 
 // The written file passes a strict independent read and audit: one block per
-// name (made safe and distinct), one insert per point, in the drawing's units.
+// name (made safe and distinct), one insert per point, in metres whatever the
+// drawing's unit selector.
 TEST_P(ZkrExport, ReadsBackInAnIndependentReader)
 {
     TempDir dir;
     const std::string file = dir.File("out.dxf");
     CZKR engine;
-    engine.m_units = GetParam().selector;
+    engine.m_units = GetParam();
     ASSERT_EQ(engine.Exportar(file.c_str(), Record()), 0);
 
     std::string out;
     ASSERT_TRUE(RunPython("check_export.py", file, out)) << out;
-    const double k = GetParam().scale;
-    char expected[512];
-    std::snprintf(expected, sizeof expected,
-                  "version AC1009\nerrors 0\nblock LUM_A 3\nblock X_2_LED 3\nblock X_2_LED_2 3\n"
-                  "layer 0\nlayer PLANTA_BAJA\n"
-                  "insert LUM_A PLANTA_BAJA %.6f %.6f %.6f\ninsert X_2_LED PLANTA_BAJA %.6f %.6f %.6f\n"
-                  "insert LUM_A PLANTA_BAJA %.6f %.6f %.6f\ninsert X_2_LED_2 PLANTA_BAJA %.6f %.6f %.6f\n",
-                  1 * k, 2 * k, 2.5 * k, 3.25 * k, 4 * k, 2.5 * k, 5 * k, 6 * k, 3 * k, 7 * k, 8 * k, 0 * k);
-    EXPECT_EQ(out, expected);
+    EXPECT_EQ(out, "version AC1009\nerrors 0\nblock LUM_A 3\nblock X_2_LED 3\nblock X_2_LED_2 3\n"
+                   "layer 0\nlayer PLANTA_BAJA\n"
+                   "insert LUM_A PLANTA_BAJA 1.000000 2.000000 2.500000\n"
+                   "insert X_2_LED PLANTA_BAJA 3.250000 4.000000 2.500000\n"
+                   "insert LUM_A PLANTA_BAJA 5.000000 6.000000 3.000000\n"
+                   "insert X_2_LED_2 PLANTA_BAJA 7.000000 8.000000 0.000000\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, ZkrExport,
-                         ::testing::Values(Units{0, 1.0}, Units{2, 1000.0}, Units{4, 1.0 / 0.0254}),
-                         [](const auto& info) { return "selector" + std::to_string(info.param.selector); });
+INSTANTIATE_TEST_SUITE_P(Units, ZkrExport, ::testing::Values(0, 2, 4),
+                         [](const auto& info) { return "selector" + std::to_string(info.param); });
 
 TEST(ZkrExport, EmptyRecordGivesAValidFileWithoutInserts)
 {

@@ -6,6 +6,11 @@
 // bitmap164.png (the two start-choice icons side by side, on the mask grey),
 // icon136.png, icon153.png and icon154.png (properties, delete, catalogue), icon176.png
 // (Cancel), icon179.png (OK) and toolbar128.png (23 buttons of 16 x 15 on the mask grey).
+//
+//   pictures --report <folder>
+//
+// The printed report's pictures as 24-bit BMP files: Logo1.bmp (the firm's logo),
+// Vuvod.bmp (the program's banner) and Back.bmp (the strip at the pages' right edge).
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -674,19 +679,94 @@ bool Save(const QImage& img, const QString& folder, const char* name)
 
 }  // namespace
 
+// The firm's logo for the page header: the emblem and the firm's name.
+QImage ReportLogo()
+{
+    QImage img = Blank(600, 180, Qt::white);
+    QPainter p(&img);
+    DrawEmblem(p, 10, 10, 160);
+    p.setPen(kDarkGreen);
+    p.setFont(Font(64, true));
+    p.drawText(QRectF(190, 20, 400, 80), Qt::AlignLeft | Qt::AlignVCenter, "Palvendo");
+    p.setPen(kInk);
+    p.setFont(Font(30, false));
+    p.drawText(QRectF(192, 100, 400, 50), Qt::AlignLeft | Qt::AlignVCenter, "Iluminaci\u00f3n de emergencia");
+    return img;
+}
+
+// The program's banner beside the logo.
+QImage ReportBanner()
+{
+    QImage img = Blank(420, 120, Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 420, 0);
+    band.setColorAt(0, kGreen);
+    band.setColorAt(1, kDarkGreen);
+    p.setPen(Qt::NoPen);
+    p.setBrush(band);
+    p.drawRoundedRect(QRectF(4, 14, 412, 92), 18, 18);
+    p.setPen(Qt::white);
+    p.setFont(Font(54, true, true));
+    p.drawText(QRectF(4, 14, 412, 92), Qt::AlignCenter, "Palvendo VX");
+    return img;
+}
+
+// The strip down the right of every page but the cover: light falling from an
+// emergency luminaire, fading into the paper.
+QImage ReportBackground()
+{
+    const int w = 200, h = 1000;
+    QImage img = Blank(w, h, Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fade(0, 0, 0, h);
+    fade.setColorAt(0, QColor(214, 236, 222));
+    fade.setColorAt(1, Qt::white);
+    p.fillRect(QRectF(40, 0, 120, h), fade);
+    for (int i = 0; i < 6; ++i) {
+        QRadialGradient glow(100, 90 + 160 * i, 60);
+        glow.setColorAt(0, QColor(255, 232, 140, 200 - 25 * i));
+        glow.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(QPointF(100, 90 + 160 * i), 60, 60);
+    }
+    DrawEmblem(p, 68, 20, 64);
+    return img;
+}
+
+bool SaveBmp(const QImage& img, const QString& folder, const char* name)
+{
+    QString path = folder + "/" + name;
+    if (img.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) return true;
+    std::fprintf(stderr, "pictures: cannot write %s\n", path.toLocal8Bit().constData());
+    return false;
+}
+
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: pictures <folder>\n");
+    const bool report = argc == 3 && QString::fromLocal8Bit(argv[1]) == "--report";
+    if (argc != 2 && !report) {
+        std::fprintf(stderr, "usage: pictures [--report] <folder>\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (report) {
+        QString folder = QString::fromLocal8Bit(argv[2]);
+        return SaveBmp(ReportLogo(), folder, "Logo1.bmp") && SaveBmp(ReportBanner(), folder, "Vuvod.bmp") &&
+                       SaveBmp(ReportBackground(), folder, "Back.bmp")
+                   ? 0
+                   : 1;
+    }
     QString folder = QString::fromLocal8Bit(argv[1]);
     bool ok = Save(ProgramIcon(), folder, "icon128.png") && Save(FormHeader(), folder, "bitmap130.png") &&
               Save(Splash(), folder, "bitmap162.png") && Save(StartChoiceIcons(), folder, "bitmap164.png") &&
               Save(ButtonIcon(false), folder, "icon176.png") && Save(ButtonIcon(true), folder, "icon179.png") &&
               Save(ToolbarStrip(), folder, "toolbar128.png") && Save(RouteToolStrip(), folder, "bitmap275.png") &&
+              Save(ObjectToolStrip(), folder, "bitmap152.png") && Save(CloseEditorIcon(), folder, "icon281.png") &&
+              Save(RoomToolStrip(), folder, "bitmap276.png") &&
               Save(RulerCursor(0), folder, "cursor184.png") && Save(RulerCursor(1), folder, "cursor186.png") &&
               Save(RulerCursor(3), folder, "cursor187.png") && Save(RulerCursor(2), folder, "cursor188.png") &&
               Save(ZoomCursor(true), folder, "cursor291.png") && Save(ZoomCursor(false), folder, "cursor292.png") &&
