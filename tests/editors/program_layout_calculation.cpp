@@ -1,7 +1,5 @@
 // From the layout editor to the calculation in the running program: the room's light
 // comes from the luminaires the editor committed.
-#include <QFile>
-
 #include <algorithm>
 #include <cstring>
 
@@ -21,14 +19,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        for (const char* name : {"obj", "Tessaro"})
-            ASSERT_TRUE(QFile::link(QString(PV_PROGRAM_DIR "/") + name, QString::fromUtf8((const char*)folder.File(name))));
-        const CString copy = folder.File("Ejemplo.pro");
-        ASSERT_TRUE(QFile::copy(PV_PROGRAM_DIR "/Ejemplos/Ejemplo.pro", QString::fromUtf8((const char*)copy)));
-        pv::testing::StartAnswers answers;
-        answers.openProject = true;
-        answers.openPath = copy;
-        Start(answers);
+        ASSERT_TRUE(StartOnExampleProject());
         view->m_panel.SetCurrentRoom(0);
         pv::test::ClearMessageBoxes();
     }
