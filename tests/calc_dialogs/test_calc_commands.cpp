@@ -1,6 +1,4 @@
 // The view's calculation commands on the installed example project.
-#include <QFile>
-
 #include <filesystem>
 
 #include "lighting/dialogs/calc_rooms_dlg.h"
