@@ -25,6 +25,7 @@ constexpr UINT IDD_OBJECT_EDITOR = 278;
 constexpr UINT IDD_VALUE_INPUT = 290;
 constexpr UINT IDD_ROUTE_EDITOR = 291;
 constexpr UINT IDD_POINT_INPUT = 294;
+constexpr UINT IDD_LUMINAIRE_LAYOUT = 295;
 constexpr UINT IDD_ROOM_EDITOR = 296;
 
 // The room's property dialogs.
@@ -51,6 +52,8 @@ constexpr UINT IDD_LAYOUT_COLOURS = 277;
 constexpr UINT IDR_MAINFRAME = 128;
 // The editors' pop-up menus.
 constexpr UINT IDR_EDITOR_POPUPS = 133;
+// The luminaire layout editor's menu bar.
+constexpr UINT IDR_LAYOUT_MENU = 137;
 
 // Bitmaps.
 constexpr UINT IDB_FORM_HEADER = 130;
@@ -58,6 +61,8 @@ constexpr UINT IDB_SPLASH = 162;
 constexpr UINT IDB_START_CHOICES = 164;
 // The route editor's ten tool icons, 32 pixels wide each, on the mask colour (192, 192, 192).
 constexpr UINT IDB_ROUTE_TOOLS = 275;
+// The layout editor's 20 tool icons, 32 pixels each.
+constexpr UINT IDB_LAYOUT_TOOLS = 274;
 // The objects editor's fifteen tool icons, 32 pixels wide each, on the same mask colour.
 constexpr UINT IDB_OBJECT_TOOLS = 152;
 
@@ -76,6 +81,13 @@ constexpr UINT IDI_CALC_RUN = 145;
 constexpr UINT IDI_PLACE_LAYOUT = 183;
 constexpr UINT IDI_CANCEL = 176;
 constexpr UINT IDI_OK = 179;
+// The layout editor's side panel: back, and the calculators of a continuous line, a
+// line, a grid and a circle.
+constexpr UINT IDI_LAYOUT_CALC_CONTINUOUS = 275;
+constexpr UINT IDI_LAYOUT_BACK = 276;
+constexpr UINT IDI_LAYOUT_CALC_LINE = 277;
+constexpr UINT IDI_LAYOUT_CALC_GRID = 278;
+constexpr UINT IDI_LAYOUT_CALC_CIRCLE = 279;
 constexpr UINT IDI_REFRESH_PREVIEW = 286;
 constexpr UINT IDI_IMPORT_3DS = 289;
 // The objects editor's button that accepts and closes.

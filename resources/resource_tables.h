@@ -19,6 +19,7 @@ void RegisterEditorResources();
 void RegisterObjectEditorResources();
 void RegisterRoomEditorDialogs();
 void RegisterRoomDialogs();
+void RegisterLayoutEditorResources();
 // The calculation dialogs' templates and icons.
 void RegisterCalculationDialogs();
 void RegisterCalculationPictures();

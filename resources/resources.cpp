@@ -19,6 +19,7 @@ void RegisterProgramResources()
     RegisterObjectEditorResources();
     RegisterRoomEditorDialogs();
     RegisterRoomDialogs();
+    RegisterLayoutEditorResources();
     RegisterCalculationDialogs();
     RegisterObjectDialogs();
     RegisterLuminaireToolDialogs();

@@ -1,4 +1,5 @@
 // The view's room and calculation commands and the check that a room's stored calculation is current.
+#include "editors/layout_editor_dlg.h"
 #include "editors/object_editor_dlg.h"
 #include "editors/room_editor_dlg.h"
 #include "editors/route_editor_dlg.h"
@@ -207,8 +208,24 @@ void CPalvendoVXView::OnLuminaireList()
 
 void CPalvendoVXView::OnDistributeLuminaires()
 {
-    const CRoom& room = m_panel.Rooms()[size_t(m_panel.CurrentRoomIndex())];
-    if (!room.m_models.empty()) NotAvailable();
+    const int current = m_panel.CurrentRoomIndex();
+    CRoom& room = m_panel.Rooms()[size_t(current)];
+    if (room.m_models.empty()) return;
+    CLuminaireLayoutDlg editor(this);
+    editor.m_project = &m_project;
+    editor.m_room = &room;
+    editor.SetRoomForView(&m_panel.Rooms(), current);
+    editor.m_placements = room.m_placements;
+    ClearSelection(editor.m_placements);
+    if (editor.DoModal() == IDOK) {
+        room.m_placements = editor.m_placements;
+        ClearSelection(room.m_placements);
+        m_modified = 1;
+        CheckCalculationCurrent();
+    }
+    room.m_display.surfaceMode = 1;
+    room.CountLuminairesPerModel();
+    m_panel.Refresh(0);
     Invalidate(FALSE);
 }
 

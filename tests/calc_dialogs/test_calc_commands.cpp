@@ -1,6 +1,4 @@
 // The view's calculation commands on the installed example project.
-#include <QFile>
-
 #include <filesystem>
 
 #include "lighting/dialogs/calc_rooms_dlg.h"
@@ -27,14 +25,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        for (const char* name : {"obj", "Tessaro"})
-            ASSERT_TRUE(QFile::link(QString(PV_PROGRAM_DIR "/") + name, QString::fromUtf8((const char*)folder.File(name))));
-        const CString copy = folder.File("Ejemplo.pro");
-        ASSERT_TRUE(QFile::copy(PV_PROGRAM_DIR "/Ejemplos/Ejemplo.pro", QString::fromUtf8((const char*)copy)));
-        pv::testing::StartAnswers answers;
-        answers.openProject = true;
-        answers.openPath = copy;
-        Start(answers);
+        ASSERT_TRUE(StartOnExampleProject());
         ASSERT_EQ(view->m_panel.Rooms().size(), 3u);
         pv::test::ClearMessageBoxes();
     }

@@ -93,7 +93,6 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
     } cases[] = {
         {"luminaire list without models", ID_LUMINAIRE_LIST, false, false, {"T236"}},
         {"distributing without models only repaints", ID_LUMINAIRES_DISTRIBUTE, false, false, {}},
-        {"distributing", ID_LUMINAIRES_DISTRIBUTE_BUTTON, true, false, {"T436"}},
         {"calculation of an unsaved project", ID_CALCULATE_ROOMS, true, false, {"T229"}},
         {"calculation", ID_CALCULATE_ROOMS_BUTTON, true, true, {}, IDD_CALC_ROOMS},
         {"inverse calculation of an unsaved project", ID_INVERSE_CALCULATION, true, false, {"T229"}},

@@ -7,6 +7,7 @@
 #include "resources/resource_ids.h"
 #include "shell/splash_dlg.h"
 
+#include <QFile>
 #include <QWidget>
 
 namespace pv::testing {
@@ -20,6 +21,20 @@ void ProgramTest::TearDown()
 {
     app.reset();
     pv::test::ProcessEvents();
+}
+
+bool ProgramTest::StartOnExampleProject()
+{
+    for (const char* name : {"obj", "Tessaro"})
+        if (!QFile::link(QString(PV_PROGRAM_DIR "/") + name, QString::fromUtf8((const char*)folder.File(name))))
+            return false;
+    const CString copy = folder.File("Ejemplo.pro");
+    if (!QFile::copy(PV_PROGRAM_DIR "/Ejemplos/Ejemplo.pro", QString::fromUtf8((const char*)copy))) return false;
+    StartAnswers answers;
+    answers.openProject = true;
+    answers.openPath = copy;
+    Start(answers);
+    return true;
 }
 
 void ProgramTest::Start(const StartAnswers& answers)

@@ -33,6 +33,10 @@ protected:
 
     // Starts the program and runs its start-up sequence to the end.
     void Start(const StartAnswers& answers = {});
+    // Starts the program on a copy of the installed example project (a run saves it),
+    // with the installation's objects and luminaire catalogue beside it; false when the
+    // copy could not be made.
+    bool StartOnExampleProject();
     // Closes the main window as the user does; TRUE when it closed.
     bool Close();
     // Runs a menu or toolbar command through the frame.

@@ -20,6 +20,7 @@
 #include <QtGui/QRadialGradient>
 
 #include "tools/pictures/editor_pictures.h"
+#include "tools/pictures/layout_pictures.h"
 
 #include <cmath>
 #include <cstdio>
@@ -770,6 +771,9 @@ int main(int argc, char** argv)
               Save(RulerCursor(3), folder, "cursor187.png") && Save(RulerCursor(2), folder, "cursor188.png") &&
               Save(ZoomCursor(true), folder, "cursor291.png") && Save(ZoomCursor(false), folder, "cursor292.png") &&
               Save(PropertiesIcon(), folder, "icon136.png") && Save(DeleteIcon(), folder, "icon153.png") &&
-              Save(CatalogueIcon(), folder, "icon154.png");
+              Save(CatalogueIcon(), folder, "icon154.png") && Save(LayoutToolStrip(), folder, "bitmap274.png") &&
+              Save(LayoutPanelIcon(1), folder, "icon275.png") && Save(LayoutPanelIcon(0), folder, "icon276.png") &&
+              Save(LayoutPanelIcon(2), folder, "icon277.png") && Save(LayoutPanelIcon(3), folder, "icon278.png") &&
+              Save(LayoutPanelIcon(4), folder, "icon279.png");
     return ok ? 0 : 1;
 }
