@@ -455,6 +455,13 @@ void CDC::PlotLine(QPoint from, QPoint to)
     m_painter.setPen(m_linePen);
     int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
     int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+    if (!m_image && m_state.penStyle != PS_DASH) {
+        // On a printer page a one-pixel line is a hair line: pixel by pixel it would be
+        // thousands of dots at the printer's resolution.
+        if (from != to) m_painter.drawLine(QPointF(from) + QPointF(0.5, 0.5), QPointF(to) + QPointF(0.5, 0.5));
+        m_dashPhase += dx - dy;
+        return;
+    }
     if ((dx == 0 || dy == 0) && from != to && m_image && m_state.penStyle != PS_DASH) {
         // A solid straight line is a single run.
         m_painter.fillRect(PixelsBetween(from, to - QPoint(dx ? sx : 0, dy ? sy : 0)), color);
