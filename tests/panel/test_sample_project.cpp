@@ -1,6 +1,7 @@
 // The example project installed with the program opens with its rooms, plans and 3D views.
 #include <QFile>
 
+#include "editors/room/room_props_dlg.h"
 #include "platform/testhooks.h"
 #include "tests/shell/program_fixture.h"
 
@@ -29,7 +30,9 @@ TEST_F(ProgramTest, ExampleProjectOpensWithItsRoomsPlansAndViews)
     EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
     CProjectPanel& panel = view->m_panel;
     ASSERT_EQ(panel.Rooms().size(), 3u);
-    EXPECT_EQ(panel.RoomTabs().names, (std::vector<CString>{"Planta baja", "Oficina", "Almac\xe9n"}));
+    EXPECT_EQ(panel.RoomTabs().names, (std::vector<CString>{"Planta baja", "Oficina", "Almacen"}));
+    // The room-properties dialog accepts every name the example ships with.
+    for (const CRoom& room : panel.Rooms()) EXPECT_TRUE(IsValidFileName(room.m_name)) << room.m_name;
     EXPECT_STREQ(panel.ProjectName(), "EJEMPLO.PRO");
     int tab = panel.Layout().roomRightButtonRect.right + 1;
     for (size_t r = 0; r < panel.Rooms().size(); ++r) {
