@@ -140,7 +140,8 @@ PlanTool* CRouteEditorDlg::CurrentTool()
 
 bool CRouteEditorDlg::HasEdits() const
 {
-    return m_room && !(m_edit.state == RouteEditState::FromRoom(*m_room));
+    // A route still being drawn counts: closing would lose its points.
+    return m_room && (!m_newRouteTool.Points().empty() || !(m_edit.state == RouteEditState::FromRoom(*m_room)));
 }
 
 void CRouteEditorDlg::ChooseTool(int tool)

@@ -230,4 +230,25 @@ TEST_F(RouteEditorTest, EnterChangesNothingAndEscapeAfterEditsAsksFirst)
     EXPECT_EQ(room.m_controlPoints[0].selected, 0);
 }
 
+TEST_F(RouteEditorTest, EscapeWhileARouteIsBeingDrawnAsksFirst)
+{
+    bool asked = false, stillOpen = false;
+    Run([&](CRouteEditorDlg& d) {
+        pv::test::PressButton(&d, IDC_ROUTES_NEW_ROUTE);
+        ClickAt(d, 2, 2);
+        ClickAt(d, 6, 2);
+        ASSERT_EQ(d.CollectedRoutePoints().size(), 2u);
+        pv::test::ClearMessageBoxes();
+        pv::test::QueueMessageBoxReply(IDNO);
+        pv::test::PressKey(&d, VK_ESCAPE);
+        asked = pv::test::ShownMessageBoxes().size() == 1u;
+        stillOpen = d.IsModalRunning();
+        pv::test::QueueMessageBoxReply(IDYES);
+        pv::test::PressKey(&d, VK_ESCAPE);
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(room.m_routes.empty());
+}
+
 }  // namespace
