@@ -94,8 +94,11 @@ void CCalcRoomsDlg::OnStartStop()
         return;
     }
     UpdateData(TRUE);
-    if (m_saveProject)
-        m_saveProject(m_projectPath);
+    // The results are kept beside the saved project: one that cannot be saved is not calculated.
+    if (m_saveProject && m_saveProject(m_projectPath) != 0) {
+        AfxMessageBox(KPWT(423) + "\n" + m_projectPath, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     // A worker that has set its end state may still be showing its last texts.
     WaitForWorker();
     const int rooms = m_rooms ? int(m_rooms->size()) : 0;

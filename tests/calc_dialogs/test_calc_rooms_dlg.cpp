@@ -29,7 +29,7 @@ protected:
         dlg.m_projectPath = "obra.pro";
         dlg.m_saveProject = [this](const char* path) {
             saved.push_back(path);
-            return 0;
+            return saveResult;
         };
         dlg.m_programFolder = folder.Path();
         dlg.m_projectName = "OBRA.PRO";
@@ -56,6 +56,7 @@ protected:
 
     std::vector<CRoom> rooms;
     std::vector<CString> saved;
+    int saveResult = 0;
 };
 
 TEST_F(CalcRoomsDialog, OpensWithEveryRoomSelectedAndRefusesToStartWithNone)
@@ -77,6 +78,19 @@ TEST_F(CalcRoomsDialog, OpensWithEveryRoomSelectedAndRefusesToStartWithNone)
         EXPECT_EQ(dlg.m_roomList.GetSelCount(), 2);
     });
     EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(CalcRoomsDialog, AProjectThatCannotBeSavedIsToldAndNotCalculated)
+{
+    saveResult = 1;
+    Run(0, [&](CCalcRoomsDlg& dlg) {
+        pv::test::PressButton(&dlg, IDC_CALC_RUN);
+        EXPECT_EQ(ShownTexts(), std::vector<CString>{"T423\nobra.pro"});
+        EXPECT_EQ(dlg.GetRunState(), runIdle);
+        EXPECT_FALSE(dlg.WorkerAlive());
+    });
+    EXPECT_EQ(saved.size(), 1u);
+    EXPECT_FALSE(pv::FileExists(ResultFile("puntos.dat").c_str()));
 }
 
 TEST_F(CalcRoomsDialog, StopInTheMiddleKeepsThePreviousResultsOfTheRoom)
