@@ -100,7 +100,8 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         {"new room", ID_ROOM_NEW, false, false, {"T436"}},
         {"room editor", ID_ROOM_EDIT, false, false, {"T436"}},
         {"objects", ID_ROOM_OBJECTS, false, false, {"T436"}},
-        {"PDF", ID_PDF_EXPORT, false, false, {"T436"}},
+        {"PDF of an unsaved project does nothing", ID_PDF_EXPORT, false, false, {}},
+        {"PDF whose file is not chosen", ID_PDF_EXPORT, false, true, {}},
         {"layers without a drawing do nothing", ID_DXF_LAYERS, false, false, {}},
         {"export without a drawing does nothing", ID_DXF_EXPORT, false, false, {}},
     };
