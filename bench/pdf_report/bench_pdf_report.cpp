@@ -13,6 +13,8 @@
 namespace {
 
 using bench_report::CalculatedProject;
+using bench_report::Example;
+using bench_report::FiftyRooms;
 
 // Image objects of the file that are not Flate streams.
 int UncompressedImages(const std::string& path)
@@ -39,18 +41,6 @@ void WriteReport(benchmark::State& state, CalculatedProject& project)
     }
     state.counters["bytes"] = double(std::filesystem::file_size(path));
     state.counters["uncompressed images"] = UncompressedImages(path);
-}
-
-CalculatedProject& Example()
-{
-    static CalculatedProject project(3);
-    return project;
-}
-
-CalculatedProject& FiftyRooms()
-{
-    static CalculatedProject project(50);
-    return project;
 }
 
 void BM_ExampleReportPdf(benchmark::State& state) { WriteReport(state, Example()); }

@@ -23,6 +23,8 @@
 namespace {
 
 using bench_report::CalculatedProject;
+using bench_report::Example;
+using bench_report::FiftyRooms;
 
 void DrawAll(CDC& dc, const ReportDocument& doc, const std::function<void(int)>& beginPage)
 {
@@ -67,18 +69,6 @@ void OnPdfPrinter(benchmark::State& state, CalculatedProject& project)
         dc.DetachImage();
         state.counters["pages"] = doc.pageList->front();
     }
-}
-
-CalculatedProject& Example()
-{
-    static CalculatedProject project(3);
-    return project;
-}
-
-CalculatedProject& FiftyRooms()
-{
-    static CalculatedProject project(50);
-    return project;
 }
 
 void BM_ExampleReportOnImages(benchmark::State& state) { OnImages(state, Example()); }

@@ -100,4 +100,17 @@ struct CalculatedProject {
     }
 };
 
+// The example project, and 50 rooms made from its rooms, made once.
+inline CalculatedProject& Example()
+{
+    static CalculatedProject project(3);
+    return project;
+}
+
+inline CalculatedProject& FiftyRooms()
+{
+    static CalculatedProject project(50);
+    return project;
+}
+
 }  // namespace bench_report

@@ -20,12 +20,7 @@ namespace {
 CRoom FixtureRoom()
 {
     CRoom room = ReportRoom({{"M1", 60, 12.5}, {"M2", 3, 1250.0}}, 1, 25, 1);
-    CRoom shape = MakeRoom({{0, 0}, {0, 10}, {20, 10}, {20, 0}, {0, 0}});
-    room.m_outline = shape.m_outline;
-    room.m_wallCount = shape.m_wallCount;
-    room.m_wallColours = shape.m_wallColours;
-    room.DiscretizeOutline(10);
-    room.FitCamera();
+    MakeRectangular(room, 20, 10);
     room.m_floorArea = 200.0;
     room.m_name = "Sal\xf3n norte";
     room.m_description = "Planta de pruebas";

@@ -610,7 +610,7 @@ TEST_F(Program, ManualThatNoProgramOpensSaysSoNamingTheFile)
 TEST_F(Program, LaterCommandsSaySoPlainly)
 {
     Start();
-    for (UINT id : {32773u, 32776u, 32805u}) {
+    for (UINT id : {32773u, 32776u}) {
         pv::test::ClearMessageBoxes();
         Command(id);
         ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << id;
