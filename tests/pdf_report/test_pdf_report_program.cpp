@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "lib/KPWDLL.h"
 #include "platform/file.h"
 #include "platform/print.h"
 #include "platform/testhooks.h"
@@ -127,6 +128,7 @@ TEST_F(PdfReportTest, ExampleProjectPassesTheOutsideChecksAndMatchesItsPrint)
 
     // Each page shows the words of the printed page of the same code.
     const std::vector<PdfWord> ours = PdfWords(pdf), theirs = PdfWords(printed);
+    ASSERT_FALSE(theirs.empty());
     for (int p = 1; p < int(list.size()); ++p) {
         std::set<std::string> mine;
         for (const PdfWord& w : ours)
@@ -228,6 +230,24 @@ TEST_F(PdfReportTest, ZoomWindowAndLocaleChangeNoByte)
     std::setlocale(LC_ALL, saved.c_str());
     ASSERT_EQ(result, pdfWritten);
     EXPECT_TRUE(ReadBytes(plain) == ReadBytes(comma)) << "the locale reached the file";
+}
+
+// A report without pages asks for no file and opens no dialog.
+TEST_F(PdfReportTest, NoPageNoFile)
+{
+    StartOnExample();
+    std::fill(view->m_reportOptions, view->m_reportOptions + kReportOptionCount, 0);
+    pv::test::ClearMessageBoxes();
+    pv::test::ClearDialogLog();
+    const std::string pdf = std::string(folder.File("none.pdf"));
+    pv::test::QueueFileDialogReply(pdf.c_str());
+    Command(ID_PDF_EXPORT);
+    ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u);
+    EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, KPWT(455));
+    EXPECT_TRUE(pv::test::UnscriptedDialogs().empty());
+    CString unused;
+    EXPECT_TRUE(pv::test::TakeFileDialogReply(unused)) << "the file was asked for";
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace
