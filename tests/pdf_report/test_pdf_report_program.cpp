@@ -202,6 +202,29 @@ TEST_F(PdfReportTest, ExampleProjectPassesTheOutsideChecksAndMatchesItsPrint)
     EXPECT_LT(qGray(PagePixel(mine, 130, -75)), 200) << "the logo";
     EXPECT_EQ(PagePixel(mine, corner.x - 60, corner.y + 60), 0xFFFFFFu) << "outside the plan";
     EXPECT_EQ(PagePixel(print, corner.x - 60, corner.y + 60), 0xFFFFFFu);
+
+    // The grey map of the first room upright under its plan: at sample points of the
+    // room the PDF's grey follows the printed one.
+    int greyPage = 0;
+    for (int p = 1; p < int(list.size()) && !greyPage; ++p)
+        if (list[size_t(p)] == pageGreyMap) greyPage = p;
+    const QImage greyMine = Rendered(pdf, greyPage, std::string(folder.File("ours"))),
+                 greyPrint = Rendered(printed, greyPage, std::string(folder.File("print")));
+    ASSERT_FALSE(greyMine.isNull());
+    ASSERT_FALSE(greyPrint.isNull());
+    const PlanViewport plan(DeviceBox{300, -2100, 1500}, -1,
+                            WorldBox{first.m_minX, first.m_minY, first.m_maxX, first.m_maxY});
+    int samples = 0, far = 0;
+    for (double x = first.m_minX + 0.5; x < first.m_maxX; x += 1.0)
+        for (double y = first.m_minY + 0.5; y < first.m_maxY; y += 1.0) {
+            const POINT at = plan.ToDevice(x, y);
+            const int printed = qGray(PagePixel(greyPrint, at.x, at.y)), ours = qGray(PagePixel(greyMine, at.x, at.y));
+            if (printed == 255) continue;  // outside the outline
+            ++samples;
+            far += std::abs(printed - ours) > 40;
+        }
+    EXPECT_GT(samples, 50);
+    EXPECT_LT(far, samples / 10) << far << " of " << samples << " sample points differ";
 }
 
 // The grey map is rendered for the whole room whatever the room's zoom window, the
