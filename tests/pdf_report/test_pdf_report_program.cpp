@@ -85,6 +85,14 @@ std::map<int, std::vector<std::vector<std::string>>> ImagesByPage(const std::str
     return pages;
 }
 
+// The 1-based page of the first code equal to code, 0 for none.
+int FirstPageOf(const std::vector<int>& list, int code)
+{
+    for (size_t p = 1; p < list.size(); ++p)
+        if (list[p] == code) return int(p);
+    return 0;
+}
+
 int Kind(int code)
 {
     return DecodePageCode(code).kind;
@@ -178,11 +186,9 @@ TEST_F(PdfReportTest, ExampleProjectPassesTheOutsideChecksAndMatchesItsPrint)
     EXPECT_EQ(names, (std::set<std::string>{"Arial", "Arial,Bold"}));
 
     // The room data page next to its print: logo, plan outline corner, blank paper.
-    int roomData = 0;
-    for (int p = 1; p < int(list.size()) && !roomData; ++p)
-        if (list[size_t(p)] == pageRoomData) roomData = p;
-    const QImage mine = Rendered(pdf, roomData, std::string(folder.File("ours"))),
-                 print = Rendered(printed, roomData, std::string(folder.File("print")));
+    const std::string oursPrefix = std::string(folder.File("ours")), printPrefix = std::string(folder.File("print"));
+    const QImage mine = Rendered(pdf, FirstPageOf(list, pageRoomData), oursPrefix),
+                 print = Rendered(printed, FirstPageOf(list, pageRoomData), printPrefix);
     ASSERT_FALSE(mine.isNull());
     ASSERT_FALSE(print.isNull());
     mine.save("pdf_report_room_data.png");
@@ -205,11 +211,8 @@ TEST_F(PdfReportTest, ExampleProjectPassesTheOutsideChecksAndMatchesItsPrint)
 
     // The grey map of the first room upright under its plan: at sample points of the
     // room the PDF's grey follows the printed one.
-    int greyPage = 0;
-    for (int p = 1; p < int(list.size()) && !greyPage; ++p)
-        if (list[size_t(p)] == pageGreyMap) greyPage = p;
-    const QImage greyMine = Rendered(pdf, greyPage, std::string(folder.File("ours"))),
-                 greyPrint = Rendered(printed, greyPage, std::string(folder.File("print")));
+    const QImage greyMine = Rendered(pdf, FirstPageOf(list, pageGreyMap), oursPrefix),
+                 greyPrint = Rendered(printed, FirstPageOf(list, pageGreyMap), printPrefix);
     ASSERT_FALSE(greyMine.isNull());
     ASSERT_FALSE(greyPrint.isNull());
     const PlanViewport plan(DeviceBox{300, -2100, 1500}, -1,
