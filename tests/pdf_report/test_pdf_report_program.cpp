@@ -256,6 +256,18 @@ TEST_F(PdfReportTest, ZoomWindowAndLocaleChangeNoByte)
     std::setlocale(LC_ALL, saved.c_str());
     ASSERT_EQ(result, pdfWritten);
     EXPECT_TRUE(ReadBytes(plain) == ReadBytes(comma)) << "the locale reached the file";
+
+    // Asked for, the values page alone goes through the zoom window.
+    view->m_reportOptions[optValuesArea] = 1;
+    const std::string values = std::string(folder.File("values.pdf"));
+    ASSERT_EQ(ExportPdf(values), pdfWritten);
+    EXPECT_EQ(RunTool("qpdf --check '" + values + "'").status, 0);
+    const int page = FirstPageOf(view->m_pageList, pageValues);
+    auto pageText = [&](const std::string& path, int p) {
+        return RunTool("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + path + "' -").out;
+    };
+    EXPECT_NE(pageText(values, page), pageText(plain, page));
+    for (int other : {page - 1, page + 1}) EXPECT_EQ(pageText(values, other), pageText(plain, other)) << other;
 }
 
 // A report without pages asks for no file and opens no dialog.
