@@ -10,9 +10,12 @@
 #include "lib/KPWDLL.h"
 #include "platform/cursor.h"
 #include "platform/file.h"
+#include "platform/filedialog.h"
 #include "platform/msgbox.h"
 #include "reports/print/print_contents_dlg.h"
 #include "reports/dialogs/dxf_export_dlg.h"
+#include "reports/dialogs/pdf_export_dlg.h"
+#include "reports/pdf_report/report_pdf.h"
 #include "resources/command_ids.h"
 #include "shell/view.h"
 
@@ -81,10 +84,35 @@ int CPalvendoVXView::OnReportContents()
     return 1;
 }
 
-// The PDF report comes with a later part of the program: its command says so.
+// Paginates the report, asks for the file and writes it through the PDF dialog,
+// which tells the outcome; the dialog works on copies of the page list, the
+// switches and the summary.
 void CPalvendoVXView::OnExportPdf()
 {
-    NotAvailable();
+    if (m_panel.ProjectName().IsEmpty()) return;
+    if (!PaginateReport()) {
+        AfxMessageBox(KPWT(455), MB_OK);
+        return;
+    }
+    CFileDialog file(FALSE, ".pdf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     "Acrobat Reader *.pdf |*.pdf|Todos los archivos|*.*||", this);
+    if (file.DoModal() != IDOK) return;
+    const std::vector<int> pageList = m_pageList;
+    std::vector<int> options(m_reportOptions, m_reportOptions + kReportOptionCount);
+    const LuminaireSummary summary{m_summaryModels, m_summaryCounts, m_summaryPrices};
+    ReportDocument doc;
+    doc.project = &m_project;
+    doc.rooms = &m_panel.Rooms();
+    doc.projectName = m_panel.ProjectName();
+    doc.options = options.data();
+    doc.pageList = &pageList;
+    doc.summary = &summary;
+    ReportPdf report(doc);
+    CPdfExportDlg dialog(this);
+    dialog.m_report = &report;
+    dialog.m_path = file.GetPathName();
+    CWaitCursor wait;
+    dialog.DoModal();
 }
 
 // A link the user cancels or that cannot be read leaves the drawing linked before.

@@ -522,8 +522,3 @@ void CPalvendoVXView::OnManual()
     else return;
     if (!OpenWithDesktop(page)) AfxMessageBox(KPWT(231) + "\r\n" + CString(pv::ResolvePath(page)));
 }
-
-void CPalvendoVXView::NotAvailable()
-{
-    AfxMessageBox(KPWT(436));
-}

@@ -145,5 +145,4 @@ private:
     void ToggleSwitch(int& value, UINT command);
     CMenu* MainMenu() const;
     CWnd* Frame() const;
-    void NotAvailable();
 };

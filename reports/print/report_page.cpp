@@ -5,10 +5,7 @@
 #include "reports/print/report_bitmap.h"
 #include "reports/print/report_page_parts.h"
 
-namespace {
-
-// The firm's contact lines of the page header.
-const char* const kFirmLines[5] = {
+const char* const kReportFirmLines[5] = {
     "Palvendo Iluminaci\xf3n de Emergencia",
     "Pol. Ind. La Vega, nave 14 - 41500 Alcal\xe1 de Guada\xedra (Sevilla)",
     "Tel. 954 000 000 - Fax 954 000 001",
@@ -16,9 +13,11 @@ const char* const kFirmLines[5] = {
     "info@palvendo.es",
 };
 
+namespace {
+
 void DrawFrame(PageDraw& page, int code, int pageNumber)
 {
-    for (int i = 0; i < 5; ++i) page.Text(page.fonts.small, 50, -150 - 35 * i, kFirmLines[i]);
+    for (int i = 0; i < 5; ++i) page.Text(page.fonts.small, 50, -150 - 35 * i, kReportFirmLines[i]);
     const CString number = PageNumberText(*page.doc, code, pageNumber);
     if (!number.IsEmpty()) page.Text(page.fonts.small, 960, -2750, number);
     const CString base = page.BaseFolder();

@@ -26,5 +26,8 @@ struct ReportDocument {
 // Code -1 draws nothing; a kind that matches no page draws only the frame.
 void DrawReportPage(CDC* dc, const ReportDocument& doc, int code, int pageNumber);
 
+// The firm's contact lines of every page's header, at (50, -150 - 35 i).
+extern const char* const kReportFirmLines[5];
+
 // The page number line ("3/12"), or empty when the page carries none.
 CString PageNumberText(const ReportDocument& doc, int code, int pageNumber);

@@ -97,7 +97,8 @@ TEST_F(ViewCommands, GuardsAndCommandsWhoseDialogsAreNotThere)
         {"calculation", ID_CALCULATE_ROOMS_BUTTON, true, true, {}, IDD_CALC_ROOMS},
         {"inverse calculation of an unsaved project", ID_INVERSE_CALCULATION, true, false, {"T229"}},
         {"inverse calculation", ID_INVERSE_CALCULATION_BUTTON, true, true, {}, IDD_INVERSE_CALC},
-        {"PDF", ID_PDF_EXPORT, false, false, {"T436"}},
+        {"PDF of an unsaved project does nothing", ID_PDF_EXPORT, false, false, {}},
+        {"PDF whose file is not chosen", ID_PDF_EXPORT, false, true, {}},
         {"layers without a drawing do nothing", ID_DXF_LAYERS, false, false, {}},
         {"export without a drawing does nothing", ID_DXF_EXPORT, false, false, {}},
     };

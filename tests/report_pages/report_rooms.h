@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/room.h"
+#include "tests/test_rooms.h"
 
 struct ModelSpec {
     const char* name;
@@ -48,4 +49,15 @@ inline CRoom ReportRoom(const std::vector<ModelSpec>& models, int routes, int po
 inline std::vector<int> AllOptions(int value = 1)
 {
     return std::vector<int>(14, value);
+}
+
+// The room's outline made a width x depth rectangle from (0, 0), with its camera fitted.
+inline void MakeRectangular(CRoom& room, double width, double depth)
+{
+    CRoom shape = MakeRoom({{0, 0}, {0, depth}, {width, depth}, {width, 0}, {0, 0}});
+    room.m_outline = shape.m_outline;
+    room.m_wallCount = shape.m_wallCount;
+    room.m_wallColours = shape.m_wallColours;
+    room.DiscretizeOutline(10);
+    room.FitCamera();
 }

@@ -17,12 +17,7 @@ CRoom WideRoom()
     CRoom room = ReportRoom({{"M1", 56, 0.333}, {"M2", 3, 0.333}, {"M3", 1, 100.0}, {"M4", 0}, {"M5", 0}, {"M6", 0},
                              {"M7", 0}},
                             1, 2, 0);
-    CRoom shape = MakeRoom({{0, 0}, {0, 10}, {20, 10}, {20, 0}, {0, 0}});
-    room.m_outline = shape.m_outline;
-    room.m_wallCount = shape.m_wallCount;
-    room.m_wallColours = shape.m_wallColours;
-    room.DiscretizeOutline(10);
-    room.FitCamera();
+    MakeRectangular(room, 20, 10);
     room.m_floorArea = 200.0;
     room.m_name = "Sala ancha";
     room.m_description = "Planta de pruebas";

@@ -607,17 +607,6 @@ TEST_F(Program, ManualThatNoProgramOpensSaysSoNamingTheFile)
     SetDesktopOpenerForTests({});
 }
 
-TEST_F(Program, LaterCommandsSaySoPlainly)
-{
-    Start();
-    for (UINT id : {32805u}) {
-        pv::test::ClearMessageBoxes();
-        Command(id);
-        ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u) << id;
-        EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, "T436") << id;
-    }
-}
-
 TEST_F(Program, OptionSwitchesToggleTheirChecks)
 {
     Start();
