@@ -46,6 +46,14 @@ CRoom SmallRoom(double floorObjective)
     return room;
 }
 
+// A 10 x 10 m U whose extent's centre (5, 5) lies between its arms.
+CRoom URoom(int gridPoints)
+{
+    CRoom room = MakeRoom({{0, 0}, {0, 10}, {3, 10}, {3, 3}, {7, 3}, {7, 10}, {10, 10}, {10, 0}, {0, 0}});
+    room.m_gridPoints = gridPoints;
+    return room;
+}
+
 InverseSearchJob Job(const CRoom& room, std::vector<LuminaireModel> models, InverseCalcHost& host, bool faithful,
                      const std::string& base)
 {
@@ -164,8 +172,7 @@ TEST_P(InverseSearch, UnreachedSetsCountAsMet)
 // grows until the objective is met.
 TEST_P(InverseSearch, CentreOutsideAUShapedRoom)
 {
-    CRoom room = MakeRoom({{0, 0}, {0, 10}, {3, 10}, {3, 3}, {7, 3}, {7, 10}, {10, 10}, {10, 0}, {0, 0}});
-    room.m_gridPoints = 4;
+    CRoom room = URoom(4);
     room.m_targetRoom = 5;
     RecordingInverseHost host;
     InverseSearchJob job = Job(room, {IsotropicModel("ISO", 1000)}, host, GetParam(), Base("ushape"));
@@ -194,13 +201,12 @@ TEST_P(InverseSearch, ALayoutThatLightsNothingIsNoAnswer)
     EXPECT_GT(host.results[0].stats.sets[0].reachedCount, 0);
     EXPECT_GE(host.results[0].stats.sets[0].minimum, 0.5);
 
-    CRoom outside = MakeRoom({{0, 0}, {0, 10}, {3, 10}, {3, 3}, {7, 3}, {7, 10}, {10, 10}, {10, 0}, {0, 0}});
-    outside.m_gridPoints = 1;  // its one point is the extent's centre
-    RecordingInverseHost host2;
-    InverseSearchJob job2 = Job(outside, {IsotropicModel("ISO", 1000)}, host2, GetParam(), Base("nopoint"));
+    // Its one point is the extent's centre.
+    RecordingInverseHost outside;
+    InverseSearchJob job2 = Job(URoom(1), {IsotropicModel("ISO", 1000)}, outside, GetParam(), Base("nopoint"));
     RunInverseSearch(job2);
-    ASSERT_EQ(host2.results.size(), 1u);
-    EXPECT_TRUE(host2.results[0].layout.empty());
+    ASSERT_EQ(outside.results.size(), 1u);
+    EXPECT_TRUE(outside.results[0].layout.empty());
 }
 
 TEST_P(InverseSearch, ModelsInOrderAndAStopDuringTheSecond)
