@@ -46,6 +46,15 @@ void AddNames(std::vector<CString>& names, const std::vector<CString>& more)
             names.push_back(name);
 }
 
+void AppendNames(CString& message, const CString& title, const std::vector<CString>& names)
+{
+    if (names.empty())
+        return;
+    message += "\n\n" + title;
+    for (const CString& name : names)
+        message += "\n" + name;
+}
+
 void EndRun(CalcRoomsHost& host)
 {
     host.RunState() = runStopped;
@@ -62,11 +71,18 @@ void RunCalcRooms(CalcRoomsJob& job)
     if (!job.faithful)
         pool = std::make_unique<WorkerPool>(job.threads);
     std::vector<CString> unreadable;
+    std::vector<CString> tooManyPoints;
     for (int i = 0; i < int(job.rooms.size()); ++i) {
         const CRoom& room = job.rooms[size_t(i)];
         host.SetStatusText(room.m_name);
         if (!host.IsRoomSelected(i))
             continue;
+        // Such a room (an old file, say) would take more memory than there is.
+        if (!room.PointCountsFit()) {
+            tooManyPoints.push_back(room.m_name);
+            host.StepTotalProgress();
+            continue;
+        }
         const RoomCalcOptions options{job.programFolder, job.transparentObjects != 0, &host};
         RoomCalcResult result = job.faithful ? CalculateRoomFaithful(room, options)
                                              : CalculateRoomFast(room, options, *pool);
@@ -86,11 +102,8 @@ void RunCalcRooms(CalcRoomsJob& job)
     host.SetRoomProgress(1);
     EndRun(host);
     CString message = host.LanguageText(281);
-    if (!unreadable.empty()) {
-        message += "\n\n" + host.LanguageText(49);
-        for (const CString& name : unreadable)
-            message += "\n" + name;
-    }
+    AppendNames(message, host.LanguageText(49), unreadable);
+    AppendNames(message, host.LanguageText(457), tooManyPoints);
     host.ShowMessage(message);
 }
 

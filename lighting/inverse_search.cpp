@@ -144,6 +144,14 @@ bool WriteStepFiles(const InverseSearchJob& job, const CRoom& working, const Cal
     return files.Write(folder, [&](const char* path) { return working.WriteRecord(path, 1) == 0; });
 }
 
+bool AnyPointInside(const CRoom& working, const CalcPointSets& sets)
+{
+    for (const CalcPoint& point : sets.points)
+        if (working.IsPointInside(point.position.x, point.position.y, point.position.z))
+            return true;
+    return false;
+}
+
 void EndSearch(InverseCalcHost& host, const CString& status)
 {
     host.SetStatusText(status);
@@ -158,6 +166,9 @@ void RunInverseSearch(InverseSearchJob& job)
     InverseCalcHost& host = *job.host;
     CRoom working = job.working;
     const CalcPointSets sets = BuildPointSets(working, true);
+    // A layout that lights none of the room's points (a luminaire on a wall, say,
+    // whose light that wall stops) is no answer, although its sets count as met.
+    const bool roomHasPoints = AnyPointInside(working, sets);
     const std::unique_ptr<InverseStepCalculator> calculator = MakeStepCalculator(job, sets, host.RunState());
 
     // The fast search writes the files of a step only when nothing follows it:
@@ -209,7 +220,8 @@ void RunInverseSearch(InverseSearchJob& job)
                 pending.values = values;
                 pending.reached = reached;
             }
-            if (ObjectivesMet(job.room, result.stats)) {
+            const bool lit = std::find(reached.begin(), reached.end(), BYTE(1)) != reached.end();
+            if ((lit || !roomHasPoints) && ObjectivesMet(job.room, result.stats)) {
                 writePending();
                 result.model = model;
                 result.model.placedCount = int(working.m_placements.size());

@@ -40,6 +40,11 @@ void CRoom::CountLuminairesPerModel()
     }
 }
 
+bool CRoom::PointCountsFit() const
+{
+    return m_gridPoints <= kMaxGridPoints && m_routePoints <= kMaxRoutePoints;
+}
+
 void CRoom::FitCamera()
 {
     if (m_flatCount <= 0 || int(m_flatOutline.size()) < 4 * m_flatCount) return;

@@ -69,6 +69,13 @@ public:
 
     int m_gridPoints = 20;
     int m_routePoints = 20;
+    // The most points a calculation takes: a million floor points (about 60 MB
+    // with their values) and a route far finer than any plan shows. Language
+    // text 456 names them.
+    static constexpr int kMaxGridPoints = 1000;
+    static constexpr int kMaxRoutePoints = 10000;
+    // Whether the grid points per side and the points per route are within those bounds.
+    bool PointCountsFit() const;
     int m_flatCount = 4;  // flattened points, closing point not counted
     int m_wallCount = 4;
     double m_height = 3.0;

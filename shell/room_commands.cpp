@@ -264,11 +264,14 @@ void CPalvendoVXView::OnInverseCalculation()
     dlg.m_room = &room;
     dlg.m_baseFolder = m_project.m_baseFolder;
     dlg.m_projectName = m_panel.ProjectName();
+    // A search writes the dialog's inputs into the room; they stay only with a placed layout.
+    const CRoom before = room;
     const bool ready = m_panel.IsReady();
     m_panel.SetReady(false);
-    dlg.DoModal();
+    const bool placed = dlg.DoModal() == IDOK;
     m_panel.SetReady(ready);
-    m_modified = 1;
+    if (placed) m_modified = 1;
+    else room = before;
     room.CountLuminairesPerModel();
     m_panel.Refresh(1);
     CheckCalculationCurrent();

@@ -58,23 +58,42 @@ BOOL CRoomPropsDlg::OnInitDialog()
     return TRUE;
 }
 
-int CRoomPropsDlg::Refusal() const
+CRoomPropsDlg::Refused CRoomPropsDlg::FirstRefusal() const
 {
     CString upper = m_name;
     upper.MakeUpper();
     for (const CString& other : m_otherNames)
-        if (other == upper) return 250;
-    if (!IsValidFileName(m_name)) return 251;
-    const bool targets = m_targetRoom > 0 && m_targetControlPoints > 0 && m_targetRoutes > 0;
-    const bool counts = m_pointsRoom > 0 && m_pointsRoute > 0;
-    return targets && counts && m_factor > 0 && m_factor <= 1 ? 0 : 31;
+        if (other == upper) return {250, IDC_ROOM_PROPS_NAME};
+    if (!IsValidFileName(m_name)) return {251, IDC_ROOM_PROPS_NAME};
+    const struct {
+        bool valid;
+        int text;
+        UINT field;
+    } checks[] = {
+        {m_targetRoom > 0, 31, IDC_ROOM_PROPS_TARGET},
+        {m_targetControlPoints > 0, 31, IDC_ROOM_PROPS_POINT_TARGET},
+        {m_targetRoutes > 0, 31, IDC_ROOM_PROPS_ROUTE_TARGET},
+        {m_pointsRoom > 0, 31, IDC_ROOM_PROPS_GRID_POINTS},
+        {m_pointsRoom <= CRoom::kMaxGridPoints, 456, IDC_ROOM_PROPS_GRID_POINTS},
+        {m_pointsRoute > 0, 31, IDC_ROOM_PROPS_ROUTE_POINTS},
+        {m_pointsRoute <= CRoom::kMaxRoutePoints, 456, IDC_ROOM_PROPS_ROUTE_POINTS},
+        {m_factor > 0 && m_factor <= 1, 31, IDC_ROOM_PROPS_FACTOR},
+    };
+    for (const auto& check : checks)
+        if (!check.valid) return {check.text, check.field};
+    return {};
 }
 
 void CRoomPropsDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
-    if (const int refusal = Refusal()) {
-        AfxMessageBox(KPWT(refusal), MB_OK);
+    if (const Refused refused = FirstRefusal(); refused.text) {
+        AfxMessageBox(KPWT(refused.text), MB_OK);
+        // The refused value is marked as the data exchange marks a field it cannot read.
+        if (auto* field = dynamic_cast<CEdit*>(GetDlgItem(refused.field))) {
+            field->SetFocus();
+            field->SetSel(0, -1);
+        }
         return;
     }
     m_room->m_name = m_name;

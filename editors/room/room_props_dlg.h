@@ -19,8 +19,8 @@ public:
 
     // 0 when the values may be written, else the language text of the first fault:
     // 250 another room has the name, 251 the name cannot name a folder, 31 a target,
-    // point count or factor out of range.
-    int Refusal() const;
+    // point count or factor out of range, 456 a point count above its bound.
+    int Refusal() const { return FirstRefusal().text; }
 
     CFont m_font;
     CRoom* m_room = nullptr;
@@ -33,6 +33,13 @@ public:
     int m_pointsRoom = 0;
     int m_pointsRoute = 0;
     double m_factor = 1.0;
+
+private:
+    struct Refused {
+        int text = 0;
+        UINT field = 0;  // the edit that holds the refused value
+    };
+    Refused FirstRefusal() const;
 };
 
 // 1 when the name can be a room's (its results go into a folder of that name): not

@@ -215,6 +215,7 @@ int CInverseCalcDlg::ValidateInputs()
         {m_workPlane >= 0 && m_workPlane <= m_mountingHeight, 242},
         {m_gridPoints > 0, 243},
         {m_routePoints > 0, 244},
+        {m_gridPoints <= CRoom::kMaxGridPoints && m_routePoints <= CRoom::kMaxRoutePoints, 456},
     };
     for (const auto& check : checks)
         if (!check.valid) {

@@ -1,4 +1,6 @@
 // The view's calculation commands on the installed example project.
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "lighting/dialogs/calc_rooms_dlg.h"
@@ -89,6 +91,78 @@ TEST_F(ExampleProject, CalculatingEveryRoomWritesTheirResultsAndSetsTheirFlags)
     pv::test::ClearMessageBoxes();
     view->CheckCalculationCurrent();
     EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
+}
+
+// The example's ground floor, whose plan extent has its centre on a wall: the
+// family's models need luminaires that light its floor, routes and points.
+TEST_F(ExampleProject, InverseSearchOfAFamilyLightsTheGroundFloor)
+{
+    ASSERT_STREQ(Panel().Rooms()[0].m_name, "Planta baja");
+    Panel().SetCurrentRoom(0);
+    Panel().Refresh(1);
+    std::vector<CString> rows;
+    pv::test::OnNextDialog(IDD_INVERSE_CALC, [&](CDialog& d) {
+        auto& dlg = static_cast<CInverseCalcDlg&>(d);
+        CString family;
+        dlg.m_searchList.GetText(dlg.m_searchList.GetCurSel(), family);
+        EXPECT_STREQ(family, "Antip\xe1nico");
+        pv::test::PressButton(&dlg, IDOK);
+        ASSERT_TRUE(pv::test::PumpUntil([&] { return dlg.GetRunState() == runStopped; }, 120000));
+        rows.resize(size_t(dlg.m_resultsList.GetCount()));
+        for (size_t i = 0; i < rows.size(); ++i) dlg.m_resultsList.GetText(int(i), rows[i]);
+        pv::test::PressKey(&dlg, VK_ESCAPE);
+    });
+    Command(ID_INVERSE_CALCULATION);
+    // Per model: header, floor, two routes, two control points, an empty row.
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(rows.size() % 7, 0u);
+    for (size_t b = 0; b < rows.size(); b += 7) {
+        int luminaires = 0;
+        const char* count = std::strstr(rows[b], ")  ");
+        ASSERT_NE(count, nullptr) << rows[b];
+        ASSERT_EQ(std::sscanf(count, ")  %d", &luminaires), 1) << rows[b];
+        EXPECT_GT(luminaires, 1) << rows[b];
+        EXPECT_EQ(std::strncmp(rows[b + 1], "T255: (", 7), 0) << rows[b + 1];
+        // The exit routes are lit.
+        EXPECT_EQ(std::strstr(rows[b + 2], ": -"), nullptr) << rows[b + 2];
+        EXPECT_EQ(std::strstr(rows[b + 3], ": -"), nullptr) << rows[b + 3];
+    }
+}
+
+// Closing the inverse dialog without placing a layout leaves the room, and with it
+// its stored calculation, as it was, even after a search with other inputs.
+TEST_F(ExampleProject, AnInverseSearchNotPlacedKeepsTheRoomsResults)
+{
+    Panel().SetCurrentRoom(0);
+    Panel().Refresh(1);
+    pv::test::QueueMessageBoxReply(IDOK);
+    pv::test::OnNextDialog(IDD_CALC_ROOMS, [&](CDialog& d) {
+        auto& dlg = static_cast<CCalcRoomsDlg&>(d);
+        pv::test::PressButton(&dlg, IDC_CALC_RUN);
+        EXPECT_TRUE(pv::test::PumpUntil([&] { return dlg.GetRunState() == runStopped; }, 60000));
+        pv::test::PressKey(&dlg, VK_ESCAPE);
+    });
+    Command(ID_CALCULATE_ROOMS);
+    const CRoom& room = Panel().Rooms()[0];
+    ASSERT_EQ(room.m_results, 1);
+    const int gridPoints = room.m_gridPoints;
+    view->m_modified = 0;
+    pv::test::ClearMessageBoxes();
+    pv::test::OnNextDialog(IDD_INVERSE_CALC, [&](CDialog& d) {
+        auto& dlg = static_cast<CInverseCalcDlg&>(d);
+        pv::test::TypeText(&dlg, IDC_INVERSE_GRID_POINTS, "6");
+        dlg.m_objectives.SetTextMatrix(0, 1, "0.5");
+        pv::test::PressButton(&dlg, IDC_INVERSE_BY_MODEL);
+        pv::test::PressButton(&dlg, IDOK);
+        ASSERT_TRUE(pv::test::PumpUntil([&] { return dlg.GetRunState() == runStopped; }, 120000));
+        pv::test::PressKey(&dlg, VK_ESCAPE);
+    });
+    Command(ID_INVERSE_CALCULATION);
+    EXPECT_TRUE(pv::test::ShownMessageBoxes().empty());
+    EXPECT_EQ(room.m_results, 1);
+    EXPECT_EQ(room.m_gridPoints, gridPoints);
+    EXPECT_EQ(room.m_targetRoom, 1.0);
+    EXPECT_EQ(view->m_modified, 0);
 }
 
 // Whether a pixel of the colour lies within r pixels of p.

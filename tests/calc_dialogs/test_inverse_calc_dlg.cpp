@@ -121,6 +121,9 @@ TEST_F(InverseDialog, InputsAreCheckedBeforeAnythingIsWrittenIntoTheRoom)
         {"working plane above it", IDC_INVERSE_WORK_PLANE, "3.5", "T242"},
         {"no grid points", IDC_INVERSE_GRID_POINTS, "0", "T243"},
         {"no route points", IDC_INVERSE_ROUTE_POINTS, "0", "T244"},
+        {"grid points at their bound", IDC_INVERSE_GRID_POINTS, "1000", ""},
+        {"grid points above their bound", IDC_INVERSE_GRID_POINTS, "1001", "T456"},
+        {"route points above their bound", IDC_INVERSE_ROUTE_POINTS, "10001", "T456"},
     };
     for (const Case& c : cases) {
         const CRoom before = room;

@@ -132,7 +132,7 @@ TEST(InstalledLanguageFiles, HoldEveryUsedText)
     ASSERT_FALSE(rows.empty());
     const char* const bases[3] = {"\\Nucleo\\Nucleo", "\\Nucleo\\Nucleo1", "\\Nucleo\\Nucleo2"};
     const int highest = rows.rbegin()->first;
-    EXPECT_EQ(highest, 455);
+    EXPECT_EQ(highest, 457);
     for (int lang = 0; lang < 3; ++lang) {
         KPWidioma = CString(PV_PROGRAM_DIR) + bases[lang];
         for (int n = 0; n <= highest + 1; ++n) {

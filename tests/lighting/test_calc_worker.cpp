@@ -126,6 +126,26 @@ TEST_P(CalcWorker, CompletionMessageNamesUnreadableModels)
     EXPECT_EQ(FileBytes(ResultFolder(program, "Obra", "Aula") + "/Finfo.dat"), (std::vector<char>{1, 1}));
 }
 
+// A room record asking for more points than its bounds (an old file) is not
+// calculated but named at the end; the other rooms are.
+TEST_P(CalcWorker, RoomsWithTooManyPointsAreSkippedAndNamed)
+{
+    const std::string program = FreshFolder(GetParam() ? "worker_points_faithful" : "worker_points_fast");
+    RecordingCalcHost host;
+    CalcRoomsJob job = Job(program, host);
+    job.rooms[0].m_gridPoints = CRoom::kMaxGridPoints + 1;
+    job.rooms[2].m_routePoints = CRoom::kMaxRoutePoints + 1;
+    RunCalcRooms(job);
+    ASSERT_EQ(host.done.size(), 1u);
+    EXPECT_EQ(host.done[0].room, 1);
+    EXPECT_EQ(host.totalPosition, 3);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], CString("<281>\n\n<457>\nAula\nHall"));
+    EXPECT_FALSE(std::filesystem::exists(ResultFolder(program, "Obra", "Aula")));
+    EXPECT_FALSE(std::filesystem::exists(ResultFolder(program, "Obra", "Hall")));
+    EXPECT_TRUE(std::filesystem::exists(ResultFolder(program, "Obra", "Pasillo")));
+}
+
 TEST_P(CalcWorker, ResultsThatCannotBeWrittenLeaveTheFlagAlone)
 {
     const std::string program = FreshFolder(GetParam() ? "worker_unwritable_faithful" : "worker_unwritable_fast");

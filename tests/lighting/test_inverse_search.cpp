@@ -46,6 +46,14 @@ CRoom SmallRoom(double floorObjective)
     return room;
 }
 
+// A 10 x 10 m U whose extent's centre (5, 5) lies between its arms.
+CRoom URoom(int gridPoints)
+{
+    CRoom room = MakeRoom({{0, 0}, {0, 10}, {3, 10}, {3, 3}, {7, 3}, {7, 10}, {10, 10}, {10, 0}, {0, 0}});
+    room.m_gridPoints = gridPoints;
+    return room;
+}
+
 InverseSearchJob Job(const CRoom& room, std::vector<LuminaireModel> models, InverseCalcHost& host, bool faithful,
                      const std::string& base)
 {
@@ -160,18 +168,45 @@ TEST_P(InverseSearch, UnreachedSetsCountAsMet)
 }
 
 // A U-shaped room: its extent's centre lies outside, so the first luminaire is
-// removed, nothing is lit and the model is done with no luminaire.
+// removed and nothing is lit; a layout without light is no answer, and the grid
+// grows until the objective is met.
 TEST_P(InverseSearch, CentreOutsideAUShapedRoom)
 {
-    CRoom room = MakeRoom({{0, 0}, {0, 10}, {3, 10}, {3, 3}, {7, 3}, {7, 10}, {10, 10}, {10, 0}, {0, 0}});
-    room.m_gridPoints = 4;
+    CRoom room = URoom(4);
     room.m_targetRoom = 5;
     RecordingInverseHost host;
     InverseSearchJob job = Job(room, {IsotropicModel("ISO", 1000)}, host, GetParam(), Base("ushape"));
     RunInverseSearch(job);
     ASSERT_EQ(host.results.size(), 1u);
-    EXPECT_TRUE(host.results[0].layout.empty());
-    EXPECT_EQ(host.results[0].stats.sets[0].reachedCount, 0);
+    EXPECT_FALSE(host.results[0].layout.empty());
+    const CalcSetStats& floor = host.results[0].stats.sets[0];
+    EXPECT_GT(floor.reachedCount, 0);
+    EXPECT_GE(floor.minimum, 5.0);
+}
+
+// Luminaires whose light no point receives (here every one sits on a wall that
+// stops it) meet no objective; a room whose points all lie outside it has nothing
+// to light and is done with the first layout.
+TEST_P(InverseSearch, ALayoutThatLightsNothingIsNoAnswer)
+{
+    // An L whose extent's centre (4, 3) lies on the wall from (8, 3) to (2, 3).
+    CRoom room = MakeRoom({{0, 0}, {8, 0}, {8, 3}, {2, 3}, {2, 6}, {0, 6}, {0, 0}});
+    room.m_gridPoints = 6;
+    room.m_targetRoom = 0.5;
+    RecordingInverseHost host;
+    InverseSearchJob job = Job(room, {IsotropicModel("ISO", 1000)}, host, GetParam(), Base("onwall"));
+    RunInverseSearch(job);
+    ASSERT_EQ(host.results.size(), 1u);
+    EXPECT_GT(host.results[0].layout.size(), 1u);
+    EXPECT_GT(host.results[0].stats.sets[0].reachedCount, 0);
+    EXPECT_GE(host.results[0].stats.sets[0].minimum, 0.5);
+
+    // Its one point is the extent's centre.
+    RecordingInverseHost outside;
+    InverseSearchJob job2 = Job(URoom(1), {IsotropicModel("ISO", 1000)}, outside, GetParam(), Base("nopoint"));
+    RunInverseSearch(job2);
+    ASSERT_EQ(outside.results.size(), 1u);
+    EXPECT_TRUE(outside.results[0].layout.empty());
 }
 
 TEST_P(InverseSearch, ModelsInOrderAndAStopDuringTheSecond)

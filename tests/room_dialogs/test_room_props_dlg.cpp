@@ -123,6 +123,53 @@ TEST_F(RoomProps, RefusesWhatCannotNameTheRoomOrCalculateIt)
     }
 }
 
+// Counts that would not fit in memory are refused and their field is marked, as a
+// number that cannot be read is.
+TEST_F(RoomProps, PointCountsAboveTheirBoundsAreRefusedAtTheirField)
+{
+    const struct {
+        TypedProps typed;
+        UINT refusedField;  // 0: accepted
+    } cases[] = {
+        {{.gridPoints = "1000"}, 0},
+        {{.routePoints = "10000"}, 0},
+        {{.gridPoints = "1001"}, IDC_ROOM_PROPS_GRID_POINTS},
+        {{.gridPoints = "100000"}, IDC_ROOM_PROPS_GRID_POINTS},
+        {{.routePoints = "10001"}, IDC_ROOM_PROPS_ROUTE_POINTS},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        CRoomPropsDlg dialog;
+        dialog.m_room = &room;
+        CWnd* focused = nullptr;
+        int start = -1, end = -1;
+        pv::test::OnNextDialog(IDD_ROOM_PROPERTIES, [&](CDialog& d) {
+            pv::test::TypeText(&d, IDC_ROOM_PROPS_GRID_POINTS, c.typed.gridPoints);
+            pv::test::TypeText(&d, IDC_ROOM_PROPS_ROUTE_POINTS, c.typed.routePoints);
+            pv::test::SetFocusTo(&d, IDC_ROOM_PROPS_NAME);
+            pv::test::PressButton(&d, IDOK);
+            focused = CWnd::GetFocus();
+            if (c.refusedField) static_cast<CEdit*>(d.GetDlgItem(c.refusedField))->GetSel(start, end);
+        });
+        const INT_PTR result = dialog.DoModal();
+        const char* typed = c.refusedField == IDC_ROOM_PROPS_ROUTE_POINTS ? c.typed.routePoints : c.typed.gridPoints;
+        if (!c.refusedField) {
+            EXPECT_EQ(result, IDOK) << typed;
+            EXPECT_TRUE(ShownTexts().empty()) << typed;
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << typed;
+        ASSERT_EQ(ShownTexts().size(), 1u) << typed;
+        EXPECT_STREQ(ShownTexts()[0], KPWT(456)) << typed;
+        EXPECT_EQ(room.m_gridPoints, 20) << typed;
+        EXPECT_EQ(room.m_routePoints, 20) << typed;
+        ASSERT_NE(focused, nullptr) << typed;
+        EXPECT_EQ(focused->GetDlgCtrlID(), int(c.refusedField)) << typed;
+        EXPECT_EQ(start, 0) << typed;
+        EXPECT_EQ(end, int(strlen(typed))) << typed;
+    }
+}
+
 TEST_F(RoomProps, AHiddenTargetAtZeroBlocksOk)
 {
     room.m_targetRoutes = 0;
