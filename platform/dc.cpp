@@ -676,7 +676,7 @@ void CDC::ApplyClip()
     if (m_state.clipped)
         m_painter.setClipPath(m_state.clip, Qt::ReplaceClip);
     else
-        m_painter.setClipping(false);
+        m_painter.setClipRect(QRect(), Qt::NoClip);  // forgets the path too: a new print page starts unclipped
 }
 
 int CDC::IntersectClipRect(int left, int top, int right, int bottom)

@@ -86,7 +86,12 @@ std::vector<ChosenModel> CDxfExportDlg::ChosenModels() const
 void CDxfExportDlg::OnOK()
 {
     if (!UpdateData(TRUE) || !m_rooms || !m_engine) return;
-    const CDXF_EXPORT record = BuildDxfExport(m_exportName, *m_rooms, ChosenModels());
+    const std::vector<ChosenModel> chosen = ChosenModels();
+    if (chosen.empty()) {
+        AfxMessageBox(KPWT(99));
+        return;
+    }
+    const CDXF_EXPORT record = BuildDxfExport(m_exportName, *m_rooms, chosen);
     CFileDialog save(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_SHAREAWARE,
                      m_engine->TT(1), this);
     if (save.DoModal() != IDOK) return;

@@ -46,6 +46,8 @@ TEST_F(ProgramTest, ExampleProjectOpensWithItsRoomsPlansAndViews)
         EXPECT_EQ(room.m_wallColours.size(), size_t(3 * room.m_wallCount + 9)) << r;
         EXPECT_FALSE(room.m_objects.empty() || room.m_objects[0].footprint.empty()) << r;
         EXPECT_EQ(room.m_objectMeshes.size(), room.m_objects.size()) << r;
+        // The models carry the catalogue's power, for the report's installed power.
+        for (const LuminaireModel& model : room.m_models) EXPECT_GT(model.POTENCIA, 0.0) << r << " " << model.MODELO;
         for (int page = 0; page < 3; ++page) {
             panel.SetCurrentPage(page);
             panel.Invalidate(TRUE);

@@ -1,5 +1,7 @@
 // The printed report of the program: the example project printed through Qt's PDF
 // printer, the report contents dialog, and the messages pagination leads to.
+#include <QCoreApplication>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include "lib/KPWDLL.h"
@@ -222,6 +224,47 @@ TEST_F(ExampleProjectTest, PaginationMessagesComeFromTheView)
     ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u);
     EXPECT_EQ(pv::test::ShownMessageBoxes()[0].text, KPWT(455));
     EXPECT_TRUE(pages.pages.empty());
+}
+
+// The preview keeps one painter over all pages: a clip left from the plan of one page
+// must not hide the next pages. Every page shows its header, as the user sees it.
+TEST_F(ExampleProjectTest, EveryPreviewPageShowsItsHeader)
+{
+    StartOnExample();
+    CalculateAll();
+    pv::PrintTestHooks hooks;
+    pv::SetPrintTestHooks(&hooks);
+    Command(ID_FILE_PRINT_PREVIEW);
+    pv::SetPrintTestHooks(nullptr);
+    const int count = view->m_pageList[0];
+    QPrintPreviewWidget preview(&pv::ApplicationPrinter());
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* p) {
+        CDC dc;
+        ASSERT_TRUE(dc.AttachDevice(p));
+        CPrintInfo info;
+        for (int page = 1; page <= count; ++page) {
+            if (page > 1) p->newPage();
+            info.m_nCurPage = UINT(page);
+            view->OnPrint(&dc, &info);
+        }
+        dc.DetachImage();
+    });
+    preview.resize(800, 1100);
+    preview.setViewMode(QPrintPreviewWidget::SinglePageView);
+    preview.show();
+    preview.updatePreview();
+    preview.fitInView();
+    ASSERT_EQ(preview.pageCount(), count);
+    for (int page = 1; page <= count; ++page) {
+        preview.setCurrentPage(page);
+        QCoreApplication::processEvents();
+        const QImage image = preview.grab().toImage();
+        int dark = 0;  // the logos and the firm's lines at the sheet's top left
+        for (int y = 55; y < 165; ++y)
+            for (int x = 45; x < 400; ++x) dark += qGray(image.pixel(x, y)) < 128;
+        if (dark < 300) image.save(QString("report_preview_page%1.png").arg(page));
+        EXPECT_GE(dark, 300) << "page " << page;
+    }
 }
 
 }  // namespace

@@ -182,6 +182,32 @@ TEST_F(DxfExportDialog, ExportsChosenModelsAfterCancelAndFailure)
                    "insert LUM_A LUMINARIAS 7.000000 8.000000 2.200000\n");
 }
 
+// A room line clicked and no model chosen: OK refuses before asking for a file.
+TEST_F(DxfExportDialog, RefusesWhenNoModelIsChosen)
+{
+    const std::string file = dir.File("none.dxf");
+    std::vector<pv::test::ShownBox> boxes;
+    bool fileDialogShown = true;
+    pv::test::OnNextDialog(IDD_DXF_EXPORT, [&](CDialog& d) {
+        pv::test::SelectItem(&d, IDC_DXF_EXPORT_LIST, 0);
+        pv::test::ClearMessageBoxes();
+        pv::test::QueueFileDialogReply(file.c_str());
+        pv::test::PressButton(&d, IDOK);
+        boxes = pv::test::ShownMessageBoxes();
+        CString unused;
+        fileDialogShown = !pv::test::TakeFileDialogReply(unused);
+        pv::test::PressButton(&d, IDCANCEL);
+    });
+    CDxfExportDlg dialog;
+    dialog.m_rooms = &rooms;
+    dialog.m_engine = &engine;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_STREQ(boxes[0].text, "T99");
+    EXPECT_FALSE(fileDialogShown);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST_F(DxfExportDialog, LooksRightInBothLanguages)
 {
     for (const char* base : {"Nucleo", "Nucleo1"}) {
