@@ -5,6 +5,7 @@
 #include "reports/pdf_charts.h"
 #include "reports/pdf_plan.h"
 #include "reports/pdf_report/pdf_page_parts.h"
+#include "reports/print/report_tables.h"
 
 namespace {
 
@@ -26,22 +27,14 @@ void DrawModelLabels(PdfPageDraw& page)
 
 void DrawModelValues(PdfPageDraw& page, const LuminaireModel& m)
 {
-    CString flux, price, size, power, total;
-    flux.Format("%.0f lum.", m.FLUJO);
-    price.Format("%.2f euros", m.PRECIO);
-    size.Format("%d mm. X %d mm. X %d mm.", m.DIMX, m.DIMY, m.DIMZ);
-    power.Format("%.1f w.", m.POTENCIA);
-    total.Format("%d X %.1f = %.1f w.", m.placedCount, m.POTENCIA, m.placedCount * m.POTENCIA);
-    const CString values[] = {m.LAMPARAEM, m.LAMPARASE, m.PERMANENTE, m.COMBINADA, flux, m.IP + " / " + m.IK,
-                              m.AUTONOMIA, m.ALIMENTACION, m.BATERIA, price, size, m.NORMATIVA, power, total};
-    for (int i = 0; i < 14; ++i) page.Text(kPdfLight, 680, -410 - 40 * i, values[i]);
+    const std::array<CString, 14> values = ModelSheetValues(m);
+    for (size_t i = 0; i < values.size(); ++i) page.Text(kPdfLight, 680, -410 - 40 * int(i), values[i]);
 }
 
 // The sheet's table rules, stroked as one path.
 void DrawModelRules(PdfPageDraw& page)
 {
-    for (int y = -410; y >= -970; y -= 40) page.Line(200, y, 1700, y);
-    for (int x : {200, 650, 1700}) page.Line(x, -410, x, -970);
+    for (const TableRule& r : ModelSheetRules()) page.Line(r.x1, r.y1, r.x2, r.y2);
     page.content->PdfStroke();
 }
 

@@ -4,33 +4,13 @@
 #include "lib/KPWDLL.h"
 #include "reports/print/amount_text.h"
 #include "reports/print/report_page_parts.h"
+#include "reports/print/report_tables.h"
 
 namespace {
 
-struct BudgetRow {
-    CString model;
-    int count = 0;
-    double price = 0.0;
-};
-
-std::vector<BudgetRow> RowsOf(const PageDraw& page, bool global)
-{
-    std::vector<BudgetRow> rows;
-    if (global) {
-        const LuminaireSummary& s = *page.doc->summary;
-        for (size_t i = 0; i < s.models.size(); ++i) rows.push_back({s.models[i], s.counts[i], s.prices[i]});
-    } else {
-        for (const LuminaireModel& m : page.room.m_models) rows.push_back({m.MODELO, m.placedCount, m.PRECIO});
-    }
-    return rows;
-}
-
 void DrawRules(PageDraw& page, int R)
 {
-    for (int j = 0; j <= R + 1; ++j) page.Line(200, -440 - 50 * j, 1500, -440 - 50 * j);
-    for (int x : {200, 800, 1000}) page.Line(x, -440, x, -50 * R - 490);
-    for (int x : {1200, 1500}) page.Line(x, -440, x, -50 * R - 640);
-    for (int j = R + 2; j <= R + 4; ++j) page.Line(1200, -440 - 50 * j, 1500, -440 - 50 * j);
+    for (const TableRule& r : BudgetRules(R)) page.Line(r.x1, r.y1, r.x2, r.y2);
 }
 
 }  // namespace
@@ -38,7 +18,7 @@ void DrawRules(PageDraw& page, int R)
 void DrawBudgetPage(PageDraw& page, bool global)
 {
     ReportFonts& f = page.fonts;
-    const std::vector<BudgetRow> rows = RowsOf(page, global);
+    const std::vector<BudgetRow> rows = BudgetRows(page.room, page.doc->summary, global);
     const int R = std::max(int(rows.size()), 10);
     page.Text(f.bold, 200, -360, KPWT(global ? 413 : 261));
     const int headX[4] = {500, 900, 1100, 1350};

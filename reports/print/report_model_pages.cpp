@@ -4,6 +4,7 @@
 #include "lighting/photometry.h"
 #include "reports/print/report_bitmap.h"
 #include "reports/print/report_page_parts.h"
+#include "reports/print/report_tables.h"
 
 namespace {
 
@@ -26,22 +27,13 @@ void DrawModelLabels(PageDraw& page)
 
 void DrawModelValues(PageDraw& page, const LuminaireModel& m)
 {
-    CFont& light = page.fonts.light;
-    CString flux, price, size, power, total;
-    flux.Format("%.0f lum.", m.FLUJO);
-    price.Format("%.2f euros", m.PRECIO);
-    size.Format("%d mm. X %d mm. X %d mm.", m.DIMX, m.DIMY, m.DIMZ);
-    power.Format("%.1f w.", m.POTENCIA);
-    total.Format("%d X %.1f = %.1f w.", m.placedCount, m.POTENCIA, m.placedCount * m.POTENCIA);
-    const CString values[] = {m.LAMPARAEM, m.LAMPARASE, m.PERMANENTE, m.COMBINADA, flux, m.IP + " / " + m.IK,
-                              m.AUTONOMIA, m.ALIMENTACION, m.BATERIA, price, size, m.NORMATIVA, power, total};
-    for (int i = 0; i < 14; ++i) page.Text(light, 680, -410 - 40 * i, values[i]);
+    const std::array<CString, 14> values = ModelSheetValues(m);
+    for (size_t i = 0; i < values.size(); ++i) page.Text(page.fonts.light, 680, -410 - 40 * int(i), values[i]);
 }
 
 void DrawModelRules(PageDraw& page)
 {
-    for (int y = -410; y >= -970; y -= 40) page.Line(200, y, 1700, y);
-    for (int x : {200, 650, 1700}) page.Line(x, -410, x, -970);
+    for (const TableRule& r : ModelSheetRules()) page.Line(r.x1, r.y1, r.x2, r.y2);
 }
 
 }  // namespace
