@@ -99,6 +99,8 @@ void CButton::SetCheck(int check)
 HICON CButton::SetIcon(HICON icon)
 {
     HICON old = GetIcon();
+    if (icon == old)
+        return old;
     if (auto* b = qobject_cast<QAbstractButton*>(Widget())) {
         b->setProperty(pv::kControlIcon, QVariant::fromValue<void*>(icon));
         QImage img = pv::IconImageOf(icon);

@@ -1,8 +1,8 @@
 // The room calculation run from its dialog against the same run of the worker
 // with a host that shows nothing: over the installed example project and over the
-// busy benchmark room. The dialog's time runs from pressing its run button to its
-// completion message, with its window thread waiting in an event loop as the
-// modal dialog does.
+// busy benchmark room. Both times run up to the completion message: the worker's
+// from its start, the dialog's from pressing its run button, with its window
+// thread waiting in an event loop as the modal dialog does.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QEventLoop>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 
@@ -73,16 +74,44 @@ const std::vector<CRoom>& Rooms(int set)
     return set == 0 ? example : busy;
 }
 
-double Seconds(std::chrono::steady_clock::time_point start)
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point start, Clock::time_point end)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(end - start).count();
+}
+
+// A host that notes when the completion message has been shown.
+template <class Host>
+class TimedHost : public Host {
+public:
+    using Host::Host;
+    void ShowMessage(const CString& text) override
+    {
+        Host::ShowMessage(text);
+        m_shown = Clock::now();
+        m_messageShown = true;
+    }
+    bool MessageShown() const { return m_messageShown; }
+    Clock::time_point Shown() const { return m_shown; }
+
+private:
+    Clock::time_point m_shown;
+    std::atomic<bool> m_messageShown{false};
+};
+
+// Before either run the machine rests as long as the dialog takes to be shown.
+void Rest()
+{
+    pv::test::PumpUntil([] { return false; }, 20);
 }
 
 // The worker alone, its host showing nothing.
 double WorkerRun(const std::vector<CRoom>& rooms)
 {
-    const auto start = std::chrono::steady_clock::now();
-    RecordingCalcHost host;
+    Rest();
+    const auto start = Clock::now();
+    TimedHost<RecordingCalcHost> host;
     CalcRoomsJob job;
     job.rooms = rooms;
     job.programFolder = ProgramFolder();
@@ -90,13 +119,13 @@ double WorkerRun(const std::vector<CRoom>& rooms)
     job.threads = kThreads;
     job.host = &host;
     RunCalcRooms(job);
-    return Seconds(start);
+    return Seconds(start, host.Shown());
 }
 
 // The dialog's run, from its run button to its completion message.
 double DialogRun(std::vector<CRoom>& rooms)
 {
-    CCalcRoomsDlg dlg;
+    TimedHost<CCalcRoomsDlg> dlg;
     dlg.m_rooms = &rooms;
     dlg.m_programFolder = ProgramFolder();
     dlg.m_projectName = "BENCH";
@@ -106,12 +135,12 @@ double DialogRun(std::vector<CRoom>& rooms)
         pv::test::ClearMessageBoxes();
         pv::test::QueueMessageBoxReply(IDOK);
         // Shown and painted before the user can press anything.
-        pv::test::PumpUntil([] { return false; }, 20);
-        const auto start = std::chrono::steady_clock::now();
+        Rest();
+        const auto start = Clock::now();
         pv::test::PressButton(&dlg, IDC_CALC_RUN);
-        while (dlg.GetRunState() != runStopped || pv::test::ShownMessageBoxes().empty())
+        while (!dlg.MessageShown())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        seconds = Seconds(start);
+        seconds = Seconds(start, dlg.Shown());
     });
     dlg.DoModal();
     return seconds;

@@ -69,6 +69,7 @@ BOOL CCalcRoomsDlg::OnInitDialog()
     static_cast<CButton*>(GetDlgItem(IDCANCEL))->SetIcon(LoadIconResource(IDI_CANCEL));
     m_runState = runIdle;
     ShowRunButton();
+    ParkWorker();
     return TRUE;
 }
 
@@ -101,14 +102,7 @@ void CCalcRoomsDlg::OnStartStop()
     }
     // A worker that has set its end state may still be showing its last texts.
     WaitForWorker();
-    const int rooms = m_rooms ? int(m_rooms->size()) : 0;
-    m_totalProgress.SetRange32(0, rooms);
-    m_totalProgress.SetStep(1);
-    m_totalProgress.SetPos(0);
-    m_runState = runRunning;
     m_transparent = m_transparentOption.GetCheck() == BST_CHECKED ? 1 : 0;
-    ShowRunButton();
-
     m_job = CalcRoomsJob();
     if (m_rooms)
         m_job.rooms = CalculationCopies(*m_rooms, m_programFolder);
@@ -125,8 +119,26 @@ void CCalcRoomsDlg::OnStartStop()
     }
     m_progressPending = false;
     m_progressPosted = false;
+    const int rooms = int(m_job.rooms.size());
+    m_runState = runRunning;
+    if (!m_parkedThread)
+        ParkWorker();
+    m_thread = std::move(m_parkedThread);
+    m_thread->ResumeThread();
+
+    // The worker's progress is shown later on this thread, so these come first.
+    m_totalProgress.SetRange32(0, rooms);
+    m_totalProgress.SetStep(1);
+    m_totalProgress.SetPos(0);
+    ShowRunButton();
     SetTimer(kProgressTimer, kProgressInterval);
-    m_thread.reset(AfxBeginThread(CalcRoomsThreadProc, &m_job));
+    ParkWorker();
+}
+
+void CCalcRoomsDlg::ParkWorker()
+{
+    // It reads the job only once resumed, after the run before it has been waited for.
+    m_parkedThread.reset(AfxBeginThread(CalcRoomsThreadProc, &m_job, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
 }
 
 void CCalcRoomsDlg::OnSelectAll()

@@ -76,6 +76,8 @@ public:
 
 private:
     void WaitForWorker();
+    // A thread made ahead of the run, so pressing run does not wait for one to be made.
+    void ParkWorker();
     // What the worker has to show: it changes these and the window thread shows the
     // latest of them when it next gets to it, so the worker never waits for a paint.
     struct Progress {
@@ -107,4 +109,5 @@ private:
     std::atomic<bool> m_progressPosted{false};   // a message to show it is on its way
     CalcRoomsJob m_job;
     std::unique_ptr<CWinThread> m_thread;
+    std::unique_ptr<CWinThread> m_parkedThread;
 };

@@ -1,5 +1,7 @@
 // The room calculation dialog: starting without a selection, a complete run, a
-// stop in the middle of a room and Cancel while the worker runs.
+// stop in the middle of a room, a second run in the same dialog and Cancel while
+// the worker runs.
+#include <cstring>
 #include <filesystem>
 
 #include "lighting/dialogs/calc_rooms_dlg.h"
@@ -153,6 +155,37 @@ TEST_F(CalcRoomsDialog, ARoomDeselectedBeforeTheWorkerReachesItIsSkipped)
     EXPECT_FALSE(std::filesystem::exists(
         Resolved(RoomResultFolder(folder.Path(), "Calculos", "OBRA.PRO", "Aula") + "\\puntos.dat")));
     EXPECT_EQ(ShownTexts(), std::vector<CString>{"T281"});
+}
+
+TEST_F(CalcRoomsDialog, RunsAgainInTheSameDialog)
+{
+    rooms = {SquareRoom(4)};
+    rooms[0].m_name = "Nave";
+    rooms[0].m_models = {IsotropicModel("ISO", 1000)};
+    rooms[0].m_placements = {Placement(2, 2, 2.5, 1)};
+    rooms[0].CountLuminairesPerModel();
+    pv::test::QueueMessageBoxReply(IDOK);
+    pv::test::QueueMessageBoxReply(IDOK);
+    std::vector<double> grids[2];
+    Run(1, [&](CCalcRoomsDlg& dlg) {
+        for (int run = 0; run < 2; ++run) {
+            rooms[0].m_maintenance = run == 0 ? 1.0 : 0.5;
+            pv::test::PressButton(&dlg, IDC_CALC_RUN);
+            ASSERT_TRUE(Ended(dlg));
+            ASSERT_TRUE(pv::test::PumpUntil([] { return !pv::test::ShownMessageBoxes().empty(); }, 60000));
+            pv::test::ClearMessageBoxes();
+            const std::string bytes = ReadAll(ResultFile("recinto.dat"));
+            grids[run].resize(bytes.size() / sizeof(double));
+            std::memcpy(grids[run].data(), bytes.data(), grids[run].size() * sizeof(double));
+        }
+    });
+    // The second run calculated the room as it was then.
+    ASSERT_FALSE(grids[0].empty());
+    ASSERT_EQ(grids[1].size(), grids[0].size());
+    for (size_t i = 0; i < grids[0].size(); ++i)
+        ASSERT_DOUBLE_EQ(grids[1][i], 0.5 * grids[0][i]) << i;
+    EXPECT_GT(grids[0][grids[0].size() / 2], 0.0);
+    EXPECT_EQ(rooms[0].m_results, 1);
 }
 
 TEST_F(CalcRoomsDialog, CancelWhileRunningClosesOnlyAfterTheWorkerHasEnded)

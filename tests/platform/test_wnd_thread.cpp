@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QProgressBar>
 #include <QThread>
 #include <QWidget>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -101,6 +104,28 @@ TEST(ThreadTest, WorkerSendsToControlsWhileTheDialogWaits)
     EXPECT_EQ(dlg.lastPos, dlg.steps);
 }
 
+TEST(ThreadTest, ASuspendedThreadRunsOnlyOnceResumed)
+{
+    EnsureTestApp();
+    std::atomic<int> runs{0};
+    const AFX_THREADPROC count = [](void* p) -> UINT {
+        ++*static_cast<std::atomic<int>*>(p);
+        return 0;
+    };
+    {
+        std::unique_ptr<CWinThread> never(AfxBeginThread(count, &runs, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(runs.load(), 0);
+    }
+    // Destroyed without being resumed: it ended without running.
+    EXPECT_EQ(runs.load(), 0);
+    std::unique_ptr<CWinThread> later(AfxBeginThread(count, &runs, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
+    EXPECT_EQ(later->ResumeThread(), 1u);
+    EXPECT_EQ(later->ResumeThread(), 0u);
+    ASSERT_TRUE(later->WaitPumping(5000));
+    EXPECT_EQ(runs.load(), 1);
+}
+
 TEST(ThreadTest, ProgressClampsAndWrapsPastTheEnd)
 {
     EnsureTestApp();
@@ -120,9 +145,11 @@ TEST(ThreadTest, ProgressClampsAndWrapsPastTheEnd)
         {"step past the end", [&]() { return p.StepIt(); }, 0},
         {"16-bit range message", [&]() { p.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, 1000)); return p.SetPos(700); }, 700},
     };
+    auto* bar = static_cast<QProgressBar*>(p.Widget());
     for (const auto& c : cases) {
         c.act();
         EXPECT_EQ(p.GetPos(), c.pos) << c.what;
+        EXPECT_EQ(bar->value(), c.pos) << c.what;
     }
 }
 
