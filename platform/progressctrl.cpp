@@ -10,11 +10,8 @@ class ProgressWidget : public QProgressBar {
 public:
     using QProgressBar::QProgressBar;
     int lower = 0, upper = 100, pos = 0, step = 10;
-    // A value change is painted with the window's next paint: QProgressBar would
-    // repaint at once, which on a busy dialog costs more than the change is worth.
     void Show()
     {
-        setUpdatesEnabled(false);
         if (upper > lower) {
             setRange(lower, upper);
             setValue(pos);
@@ -22,7 +19,6 @@ public:
             setRange(0, 1);
             setValue(0);
         }
-        setUpdatesEnabled(true);
     }
 };
 

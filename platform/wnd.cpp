@@ -624,6 +624,12 @@ void CWnd::UpdateWindow()
     m_widget->repaint();
 }
 
+void CWnd::SetRedraw(BOOL redraw)
+{
+    if (m_widget)
+        m_widget->setUpdatesEnabled(redraw != FALSE);
+}
+
 void CWnd::RedrawWindow()
 {
     Invalidate(TRUE);

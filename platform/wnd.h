@@ -113,6 +113,9 @@ public:
     void ValidateRect(LPCRECT r);
     void UpdateWindow();
     void RedrawWindow();
+    // Off: changes are not painted, not even by a control that paints at once; on
+    // again: the window is painted with the next paint.
+    void SetRedraw(BOOL redraw = TRUE);
 
     // Timers, capture, cursor.
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* unused = nullptr);

@@ -255,9 +255,14 @@ void CCalcRoomsDlg::ShowProgress()
     m_statusText.GetWindowText(shown);
     if (shown != p.status)
         m_statusText.SetWindowText(p.status);
+    // The bars are painted with the dialog's next paint, not one by one at once.
+    m_roomProgress.SetRedraw(FALSE);
+    m_totalProgress.SetRedraw(FALSE);
     m_roomProgress.SetRange32(0, p.roomUpper);
     m_roomProgress.SetPos(p.roomPosition);
     m_totalProgress.SetPos(p.totalPosition);
+    m_roomProgress.SetRedraw(TRUE);
+    m_totalProgress.SetRedraw(TRUE);
     ShowRunButton();
 }
 

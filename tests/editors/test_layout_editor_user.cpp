@@ -12,13 +12,6 @@ namespace {
 
 using editors_test::LayoutEditorTest;
 
-std::vector<std::pair<double, double>> Positions(const Placements& list)
-{
-    std::vector<std::pair<double, double>> out;
-    for (const LuminairePlacement& p : list) out.emplace_back(p.position.x, p.position.y);
-    return out;
-}
-
 void ExpectPositions(const Placements& list, const std::vector<std::pair<double, double>>& expected)
 {
     ASSERT_EQ(list.size(), expected.size());

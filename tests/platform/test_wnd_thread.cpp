@@ -1,11 +1,14 @@
 // A worker thread driving dialog controls through SendMessage while the dialog waits.
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/testhooks.h"
 #include "platform/thread.h"
 #include "wnd_test_app.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QProgressBar>
 #include <QThread>
 #include <QWidget>
@@ -151,6 +154,42 @@ TEST(ThreadTest, ProgressClampsAndWrapsPastTheEnd)
         EXPECT_EQ(p.GetPos(), c.pos) << c.what;
         EXPECT_EQ(bar->value(), c.pos) << c.what;
     }
+}
+
+// Counts the paint events of the widget it watches.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST(ThreadTest, AProgressBarIsPaintedAtOnceUnlessRedrawIsOff)
+{
+    EnsureTestApp();
+    QWidget top;
+    top.resize(120, 30);
+    CWnd host;
+    host.AttachWidget(&top, false);
+    CProgressCtrl p;
+    ASSERT_TRUE(p.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 10), &host, 1));
+    p.SetRange32(0, 10);
+    top.show();
+    ASSERT_TRUE(pv::test::PumpUntil([&] { return p.Widget()->isVisible(); }, 5000));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    p.Widget()->installEventFilter(&counter);
+    // Work that does not return to the event loop still shows its progress.
+    p.SetPos(5);
+    EXPECT_EQ(counter.paints, 1);
+    p.SetRedraw(FALSE);
+    p.SetPos(8);
+    p.SetRedraw(TRUE);
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_TRUE(pv::test::PumpUntil([&] { return counter.paints == 2; }, 5000));
 }
 
 }  // namespace
