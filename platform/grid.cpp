@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/gdi.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +18,9 @@ namespace {
 
 constexpr long kTwipsPerPixel = 15;
 constexpr long kDefaultColWidth = 960;
+// The least height of a row whose height was never set; such a row grows to fit the font.
 constexpr long kDefaultRowHeight = 240;
+constexpr long kUnsetRowHeight = -1;
 
 struct Cell {
     QString text;
@@ -43,12 +46,14 @@ public:
             pv::NotifyParent(this, GRIDN_SCROLL);
             update();
         });
+        FitRowsToFont();
         Resize(2, 2);
     }
 
     long rows = 0, cols = 0, fixedRows = 1, fixedCols = 1, row = 1, col = 1, topRow = 1;
     std::vector<std::vector<Cell>> cells;
     std::vector<long> colWidth, rowHeight;
+    long fontRowHeight = kDefaultRowHeight;
     unsigned long back = 0x80000005, fore = 0x80000008, backFixed = 0x8000000F, foreFixed = 0x80000008;
     COleFont font;
     bool redraw = true;
@@ -61,11 +66,23 @@ public:
         for (auto& line : cells)
             line.resize(size_t(cols));
         colWidth.resize(size_t(cols), kDefaultColWidth);
-        rowHeight.resize(size_t(rows), kDefaultRowHeight);
+        rowHeight.resize(size_t(rows), kUnsetRowHeight);
         row = std::clamp(row, 0L, std::max(0L, rows - 1));
         col = std::clamp(col, 0L, std::max(0L, cols - 1));
         topRow = std::clamp(topRow, fixedRows, std::max(fixedRows, rows - 1));
         Layout();
+    }
+
+    // Twips of row r.
+    long RowHeight(long r) const
+    {
+        const long h = rowHeight[size_t(r)];
+        return h == kUnsetRowHeight ? fontRowHeight : h;
+    }
+    // A row fits the font's line with a pixel above and below and its grid line.
+    void FitRowsToFont()
+    {
+        fontRowHeight = std::max(kDefaultRowHeight, long(QFontMetrics(QtFont()).height() + 3) * kTwipsPerPixel);
     }
 
     Cell* At(long r, long c)
@@ -88,7 +105,7 @@ public:
         long y = 0;
         for (long i = 0; i < r && i < rows; ++i)
             if (i < fixedRows || i >= topRow)
-                y += rowHeight[size_t(i)];
+                y += RowHeight(i);
         if (r >= fixedRows && r < topRow)
             y = -1;
         return y;
@@ -98,14 +115,14 @@ public:
     {
         long total = 0;
         for (long i = 0; i < rows; ++i)
-            total += rowHeight[size_t(i)] / kTwipsPerPixel;
+            total += RowHeight(i) / kTwipsPerPixel;
         int scrollable = int(rows - fixedRows);
         if (total > height() && scrollable > 0) {
             long visible = 0, px = 0;
             for (long i = 0; i < fixedRows; ++i)
-                px += rowHeight[size_t(i)] / kTwipsPerPixel;
-            for (long i = rows - 1; i >= fixedRows && px + rowHeight[size_t(i)] / kTwipsPerPixel <= height(); --i) {
-                px += rowHeight[size_t(i)] / kTwipsPerPixel;
+                px += RowHeight(i) / kTwipsPerPixel;
+            for (long i = rows - 1; i >= fixedRows && px + RowHeight(i) / kTwipsPerPixel <= height(); --i) {
+                px += RowHeight(i) / kTwipsPerPixel;
                 ++visible;
             }
             int w = m_vbar->sizeHint().width();
@@ -131,7 +148,7 @@ public:
             }
         for (long i = 0; i < rows; ++i) {
             long top = RowTop(i);
-            if (top >= 0 && y >= top && y < top + rowHeight[size_t(i)]) {
+            if (top >= 0 && y >= top && y < top + RowHeight(i)) {
                 r = i;
                 break;
             }
@@ -168,7 +185,7 @@ protected:
                 const Cell& cell = cells[size_t(r)][size_t(c)];
                 bool fixed = r < fixedRows || c < fixedCols;
                 QRect box(int(ColLeft(c) / kTwipsPerPixel), int(top / kTwipsPerPixel),
-                          int(colWidth[size_t(c)] / kTwipsPerPixel), int(rowHeight[size_t(r)] / kTwipsPerPixel));
+                          int(colWidth[size_t(c)] / kTwipsPerPixel), int(RowHeight(r) / kTwipsPerPixel));
                 if (box.top() > height())
                     break;
                 unsigned long bg = cell.back ? cell.back : fixed ? backFixed : back;
@@ -346,7 +363,7 @@ void CMSFlexGrid::SetColWidth(long col, long twips)
 long CMSFlexGrid::GetRowHeight(long row) const
 {
     GridWidget* g = G(this);
-    return g && row >= 0 && row < g->rows ? g->rowHeight[size_t(row)] : 0;
+    return g && row >= 0 && row < g->rows ? g->RowHeight(row) : 0;
 }
 
 void CMSFlexGrid::SetRowHeight(long row, long twips)
@@ -441,7 +458,8 @@ void CMSFlexGrid::SetRefFont(const COleFont& font)
 {
     if (GridWidget* g = G(this)) {
         g->font = font;
-        g->update();
+        g->FitRowsToFont();
+        g->Layout();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <memory>
@@ -64,6 +66,29 @@ TEST_F(GridTest, CellGeometryIsInTwips)
     pv::test::Click(&g, CPoint(2100 / 15 + 5, 750 / 15 + 3));
     EXPECT_EQ(g.GetCol(), 2);
     EXPECT_EQ(g.GetRow(), 2);
+}
+
+TEST_F(GridTest, RowsNeverSetGrowToFitTheFont)
+{
+    CMSFlexGrid& g = host.grid;
+    g.SetCols(2);
+    g.SetRows(4);
+    g.SetRowHeight(1, 300);
+    COleFont font;
+    font.SetSize(CY{200000});  // 20 points: 27 pixels at 96 dots per inch
+    g.SetRefFont(font);
+    QFont drawn("Liberation Sans");
+    drawn.setPixelSize(27);
+    const long line = QFontMetrics(drawn).height();
+    for (long r : {0L, 2L, 3L})
+        EXPECT_GE(g.GetRowHeight(r), (line + 2) * 15) << r;
+    EXPECT_EQ(g.GetRowHeight(1), 300);
+    // A click finds its row among the taller rows.
+    g.SetRow(1);
+    g.SetCol(1);
+    const long top = g.GetRowHeight(0) + 300 + g.GetRowHeight(2);
+    pv::test::Click(&g, CPoint(int(g.GetColWidth(0) / 15 + 5), int(top / 15 + 3)));
+    EXPECT_EQ(g.GetRow(), 3);
 }
 
 TEST_F(GridTest, FixedRowsDecideTheFirstRowShown)
