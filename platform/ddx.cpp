@@ -19,7 +19,7 @@ const char* SkipBlanks(const char* s)
 
 void FailWith(CDataExchange* dx, const char* message)
 {
-    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(pv::PlatformText(message), MB_OK | MB_ICONEXCLAMATION);
     dx->Fail();
 }
 

@@ -83,7 +83,8 @@ INT_PTR CFileDialog::DoModal()
         chosen = CString::FromUnicode(picked);
         if (chosen.ToUnicode() != picked) {
             // The files keep paths in 1252 bytes; a name outside that code page cannot be kept.
-            AfxMessageBox("The file name has characters that cannot be used.", MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox(pv::PlatformText("The file name has characters that cannot be used."),
+                          MB_OK | MB_ICONEXCLAMATION);
             return IDCANCEL;
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/testhooks.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -88,6 +89,11 @@ namespace pv {
 void SetApplicationTitle(const char* title)
 {
     g_title = title;
+}
+
+CString PlatformText(const char* english)
+{
+    return CString::FromUnicode(QCoreApplication::translate("pv", english));
 }
 
 bool IsScripted()

@@ -20,6 +20,10 @@ void SetApplicationTitle(const char* title);
 // the worker waits for the answer). A null caption gives the application title.
 int ShowMessageBox(CWnd* owner, const char* text, const char* caption, UINT type);
 
+// A message of the platform's own (context "pv" of the installed translations), as a
+// 1252 string; the English text when no translation has it.
+CString PlatformText(const char* english);
+
 // TRUE when dialogs and boxes are answered by scripts instead of a person: under the
 // offscreen platform, or after pv::test hooks turned it on.
 bool IsScripted();

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -194,6 +196,33 @@ TEST_F(DialogTest, TextThatIsNoNumberKeepsTheDialogOpen)
         EXPECT_EQ(dlg.v.count, 5);
         EXPECT_DOUBLE_EQ(dlg.v.factor, 0.5);
     }
+}
+
+// Answers every message of the platform's own with its text in brackets.
+class BracketTexts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "pv") == 0 ? "[" + QString(source) + "]" : QString();
+    }
+};
+
+TEST_F(DialogTest, TheNoNumberMessageIsTranslated)
+{
+    BracketTexts texts;
+    QCoreApplication::installTranslator(&texts);
+    pv::test::ClearMessageBoxes();
+    ExchangeDlg dlg;
+    pv::test::OnNextDialog(9002, [&](CDialog& d) {
+        pv::test::TypeText(&d, 1007, "abc");
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+        d.EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    QCoreApplication::removeTranslator(&texts);
+    ASSERT_EQ(pv::test::ShownMessageBoxes().size(), 1u);
+    EXPECT_STREQ(pv::test::ShownMessageBoxes()[0].text, "[Please enter an integer.]");
 }
 
 TEST_F(DialogTest, EnterEscapeAndCloseBoxRouteAsInADialog)

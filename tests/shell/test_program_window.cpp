@@ -1,5 +1,5 @@
 // The main window as the user sees it: the menu bar, the plan after a display switch,
-// where dialogs open, and Qt's own texts in the program's language.
+// where dialogs open, and Qt's and the platform's own texts in the program's language.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "platform/file.h"
 #include "platform/gdi.h"
+#include "platform/msgbox.h"
 #include "platform/wnddc.h"
 #include "tests/shell/program_fixture.h"
 
@@ -125,12 +126,17 @@ TEST_F(ProgramWindow, QtsOwnTextsFollowTheLanguage)
         QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::Cancel);
         return box.button(QDialogButtonBox::Yes)->text() + "|" + box.button(QDialogButtonBox::Cancel)->text();
     };
+    // The message of a typed value that is no number.
+    auto noNumber = [] { return pv::PlatformText("Please enter a number."); };
     Start();
     EXPECT_EQ(yesAndCancel(), QString::fromUtf8("&Sí|Cancelar"));
+    EXPECT_STREQ(noNumber(), "Introduzca un n\xfamero.");
     Command(32772);
     EXPECT_EQ(yesAndCancel(), QString("&Yes|Cancel"));
+    EXPECT_STREQ(noNumber(), "Please enter a number.");
     view->SetLanguage(2);
     EXPECT_EQ(yesAndCancel(), QString("&Sim|Cancelar"));
+    EXPECT_STREQ(noNumber(), "Introduza um n\xfamero.");
     Command(32771);
     EXPECT_EQ(yesAndCancel(), QString::fromUtf8("&Sí|Cancelar"));
     view->SetLanguage(1);   // the next test starts with Qt's own English
