@@ -12,39 +12,27 @@
 
 namespace {
 
-class EditLine : public QLineEdit {
+// An edit widget that tells its parent when it gains and loses the focus.
+template <class Widget>
+class FocusNotifying : public Widget {
 public:
-    using QLineEdit::QLineEdit;
+    using Widget::Widget;
 
 protected:
     void focusInEvent(QFocusEvent* e) override
     {
-        QLineEdit::focusInEvent(e);
+        Widget::focusInEvent(e);
         pv::NotifyParent(this, EN_SETFOCUS);
     }
     void focusOutEvent(QFocusEvent* e) override
     {
-        QLineEdit::focusOutEvent(e);
+        Widget::focusOutEvent(e);
         pv::NotifyParent(this, EN_KILLFOCUS);
     }
 };
 
-class EditBox : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-protected:
-    void focusInEvent(QFocusEvent* e) override
-    {
-        QPlainTextEdit::focusInEvent(e);
-        pv::NotifyParent(this, EN_SETFOCUS);
-    }
-    void focusOutEvent(QFocusEvent* e) override
-    {
-        QPlainTextEdit::focusOutEvent(e);
-        pv::NotifyParent(this, EN_KILLFOCUS);
-    }
-};
+using EditLine = FocusNotifying<QLineEdit>;
+using EditBox = FocusNotifying<QPlainTextEdit>;
 
 }  // namespace
 
